@@ -1,0 +1,11 @@
+# Everything we link, found once. packages.txt names the Debian packages that provide it.
+find_package(PkgConfig REQUIRED)
+foreach(package fmt spdlog glm tl-expected nlohmann_json tomlplusplus CLI11 yaml-cpp pugixml OpenSSL CURL GTest)
+    find_package(${package} REQUIRED)
+endforeach()
+find_package(ICU REQUIRED COMPONENTS uc i18n)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo fontconfig)
+pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
