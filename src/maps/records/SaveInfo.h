@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "maps/records/AnimationTypes.h"
+#include "platform/base/Result.h"
+
+namespace quelora {
+
+class RecordFields;
+
+/// A point of the world, as a map stores it.
+struct PositionSave {
+    PositionSave() = default;
+    PositionSave(float x, float y) : x(x), y(y) {}
+    explicit PositionSave(float both) : x(both), y(both) {}
+
+    float x = 0, y = 0;
+
+    void ListFields(RecordFields& field);
+    bool operator==(const PositionSave&) const = default;
+};
+
+/// One placed object.
+struct SaveObjectSpecificData {
+    static constexpr int NO_LAYER = -1;
+    static constexpr int NO_PARENT = -1;
+
+    /// A decimal number. Progress files and `ParentObjId` refer to it.
+    std::string ObjectName;
+    bool IsObjective = false;
+    /// The hint.
+    std::string TooltipInfo;
+    /// The hint is a term, not a finished text.
+    bool HasTranslationKey = false;
+    PositionSave Location;
+    /// A walker's path, in the world.
+    std::vector<PositionSave> MovingLocations;
+    /// In the world; negative when the object is mirrored.
+    float Scale = 1;
+    AnimationTypes AnimationType = AnimationTypes::None;
+    int SkinIndex = 0;
+    /// Stands in for the layer in maps that are older than `DepthLayer`.
+    bool IsOnForeground = false;
+    int DepthLayer = NO_LAYER;
+    /// The name of the building that the object stands in.
+    int ParentObjId = NO_PARENT;
+
+    void ListFields(RecordFields& field);
+    bool operator==(const SaveObjectSpecificData&) const = default;
+};
+
+/// The placed objects of one catalogue template.
+struct ObjectSavingInfo {
+    int ObjectId = 0;
+    std::vector<SaveObjectSpecificData> ObjectData;
+
+    void ListFields(RecordFields& field);
+    bool operator==(const ObjectSavingInfo&) const = default;
+};
+
+/// A map, be it a local file, a built-in one or the payload of the map service.
+struct SaveInfo {
+    static constexpr std::size_t MAX_OBJECTS = 20'000;
+
+    std::string LevelName;
+    std::vector<ObjectSavingInfo> ObjectsSavingList;
+    /// A `TimePeriodeColor`.
+    int TimePeriodColor = 0;
+    bool HasBeenUploadedToServer = false;
+
+    int CountObjectives() const;
+
+    /// Refuses a map that could not be put into the scene. Every decoded map has passed this.
+    Result<> Validate() const;
+
+    void ListFields(RecordFields& field);
+    Result<> OnAfterDeserialize() const { return Validate(); }
+    bool operator==(const SaveInfo&) const = default;
+};
+
+}  // namespace quelora

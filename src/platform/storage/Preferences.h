@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+/// Small values kept under a key, in one file of the data folder. A change is stored at once. A damaged file reads as
+/// empty, and a value of the other kind as absent.
+namespace quelora::Preferences {
+
+bool HasKey(const std::string& key);
+int GetInt(const std::string& key, int fallback = 0);
+std::string GetString(const std::string& key, const std::string& fallback = "");
+void SetInt(const std::string& key, int value);
+void SetString(const std::string& key, const std::string& value);
+
+}  // namespace quelora::Preferences
