@@ -51,6 +51,7 @@ public:
     static bool AnyButtonPressed();
     static Modifiers HeldModifiers();
     static float Axis(PadAxis axis);
+    static float AxisInLastFrame(PadAxis axis);
 
     /// The keys and the text of this frame, in the order they were typed.
     static const std::vector<Keystroke>& Keystrokes();
