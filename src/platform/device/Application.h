@@ -14,6 +14,8 @@ public:
     static std::string Version();
     /// From the locale variables, such as `en`, `pt-BR` or `zh-TW`; `en` when they name none.
     static std::string SystemLanguage();
+    /// Stands in for the locale variables until the game stops.
+    static void SetLocale(std::string locale);
     /// Stays the same for this data folder, and says nothing about the machine.
     static std::string DeviceUniqueIdentifier();
 
