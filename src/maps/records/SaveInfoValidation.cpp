@@ -1,0 +1,79 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "maps/records/SaveInfo.h"
+#include "maps/records/TimePeriodeColor.h"
+#include "platform/base/ParseInt.h"
+
+namespace quelora {
+namespace {
+
+// Each is far beyond what the editor can make, and leaves room to count and compute with the value.
+constexpr int MAX_NAME = 1'000'000'000;
+constexpr int MAX_LAYER = 1'000'000;
+constexpr float MAX_MAGNITUDE = 1e6f;
+constexpr std::size_t MAX_GROUPS = 5'000;
+constexpr int MAX_NESTING = 32;
+
+/// From the name of a building to the names of what stands in it. Names need not be unique.
+using Contents = std::multimap<int, int>;
+
+/// False also for what is not a number.
+bool IsSound(float value) {
+    return std::abs(value) <= MAX_MAGNITUDE;
+}
+
+bool IsSoundPoint(const PositionSave& point) {
+    return IsSound(point.x) && IsSound(point.y);
+}
+
+Result<> CheckObject(const SaveObjectSpecificData& object, Contents& contents) {
+    const auto name = ParseInt(object.ObjectName);
+    if (!name || *name > MAX_NAME) return Failure("an object's name is not a number");
+    if (!IsSound(object.Scale) || !IsSoundPoint(object.Location) ||
+        !std::ranges::all_of(object.MovingLocations, IsSoundPoint) || object.DepthLayer < -MAX_LAYER ||
+        object.DepthLayer > MAX_LAYER) {
+        return Failure("the place, scale, path or layer of object " + object.ObjectName + " is out of range");
+    }
+    if (object.ParentObjId >= 0) contents.emplace(object.ParentObjId, *name);
+    return {};
+}
+
+/// Steps inwards from every building at once. In a ring that never ends.
+bool NestingEnds(const Contents& contents) {
+    std::set<int> reached;
+    for (const auto& [building, inside] : contents) reached.insert(building);
+    for (int depth = 0; depth <= MAX_NESTING && !reached.empty(); ++depth) {
+        std::set<int> next;
+        for (const auto& [building, inside] : contents) {
+            if (reached.contains(building)) next.insert(inside);
+        }
+        reached = std::move(next);
+    }
+    return reached.empty();
+}
+
+}  // namespace
+
+Result<> SaveInfo::Validate() const {
+    if (TimePeriodColor < 0 || TimePeriodColor > static_cast<int>(TimePeriodeColor::Color5)) {
+        return Failure("the background colour is not in the list");
+    }
+
+    std::size_t objects = 0;
+    for (const auto& group : ObjectsSavingList) objects += group.ObjectData.size();
+    if (objects > MAX_OBJECTS || ObjectsSavingList.size() > MAX_GROUPS) return Failure("the map is too large");
+
+    Contents contents;
+    for (const auto& group : ObjectsSavingList) {
+        for (const auto& object : group.ObjectData) {
+            if (auto checked = CheckObject(object, contents); !checked) return checked;
+        }
+    }
+    if (!NestingEnds(contents)) return Failure("buildings stand inside each other without end");
+    return {};
+}
+
+}  // namespace quelora
