@@ -1,0 +1,60 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "bake/Steps.h"
+#include "bake/job/BakeJob.h"
+
+namespace quelora {
+namespace {
+
+/// The subcommands: the steps that the build runs, and the pictures that artists ask for.
+class CommandLine {
+public:
+    CommandLine() {
+        _app.require_subcommand(1);
+        _app.add_option("--assets", _sourceFolder, "The folder of sources")->check(CLI::ExistingDirectory);
+        _app.add_option("--into", _bakedFolder, "The folder of baked resources");
+        _app.add_option("--step", _step, "The name under which a step leaves its notes for the build");
+
+        AddStep("templates", "Bakes windows, other templates and data", BakeTemplates);
+        AddStep("rigs", "Bakes the rigs", BakeRigs);
+        AddStep("languages", "Bakes the languages", BakeLanguages);
+        AddNamedStep("pictures", "Bakes one set of pictures", BakePictureSet);
+        AddStep("references", "Checks that the terms and resources that the other steps need exist", CheckReferences);
+    }
+
+    int Run(int argc, char** argv) {
+        try {
+            _app.parse(argc, argv);
+        } catch (const CLI::ParseError& error) {
+            return _app.exit(error);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return EXIT_FAILURE;
+        }
+        return EXIT_SUCCESS;
+    }
+
+private:
+    CLI::App* AddStep(const std::string& name, const std::string& help, std::function<void(BakeJob&)> work) {
+        return _app.add_subcommand(name, help)->group("Steps of the build")->callback([this, work] {
+            if (_step.empty()) throw CLI::RequiredError("--step");
+            const Result<> done = BakeJob(_sourceFolder, _bakedFolder, _step).Run(work);
+            if (!done) throw Mistake(done.error());
+        });
+    }
+
+    void AddNamedStep(const std::string& name, const std::string& help, void (*work)(BakeJob&, const std::string&)) {
+        AddStep(name, help, [this, work](BakeJob& job) { work(job, _name); })->add_option("name", _name)->required();
+    }
+
+    CLI::App _app{"Turns the text sources in assets/ into the resources that the game loads.", "quelora-bake"};
+    std::string _sourceFolder = "assets", _bakedFolder = "build/assets", _step, _name;
+};
+
+}  // namespace
+}  // namespace quelora
+
+int main(int argc, char** argv) {
+    return quelora::CommandLine().Run(argc, argv);
+}
