@@ -10,6 +10,13 @@ float Distance(Vec2 a, Vec2 b) {
     return glm::distance(a, b);
 }
 
+Rect Rect::Around(std::span<const Vec2> points) {
+    if (points.empty()) return {};
+    Rect around{points.front(), points.front()};
+    for (const Vec2 point : points) around = around.Union({point, point});
+    return around;
+}
+
 Rect Rect::Union(const Rect& other) const {
     return {glm::min(Min, other.Min), glm::max(Max, other.Max)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <span>
 
 namespace quelora {
 
@@ -30,6 +31,8 @@ struct Color {
 struct Rect {
     Vec2 Min{0}, Max{0};
 
+    /// The smallest one that holds all the points.
+    static Rect Around(std::span<const Vec2> points);
     Vec2 Size() const { return Max - Min; }
     Vec2 Center() const { return (Min + Max) * 0.5f; }
     float Width() const { return Max.x - Min.x; }

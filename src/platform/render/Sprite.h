@@ -9,6 +9,8 @@
 
 namespace quelora {
 
+class DataNode;
+
 /// The edges of a nine-slice picture that do not stretch, in its own pixels.
 struct SpriteBorder {
     float Left = 0, Bottom = 0, Right = 0, Top = 0;
@@ -33,6 +35,8 @@ public:
     static Result<Sprite> Find(const std::string& name);
     /// As `Find`, but a missing sprite is logged and comes back empty.
     static Sprite Load(const std::string& name);
+    /// An empty name gives an empty sprite.
+    static Sprite FromData(const DataNode& node);
 
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -49,12 +49,16 @@ public:
     /// Any quad; a triangle repeats its last corner. A null `texture` gives plain colour.
     void DrawQuad(const TexturePtr& texture, const Corners& corners, const Corners& texels, Color tint);
     void Fill(const Rect& target, Color color, const Affine& place = {});
+    /// A straight line with smooth edges.
+    void DrawLine(Vec2 from, Vec2 to, float width, Color color);
 
     Vec2 ScreenSize() const { return _screenSize; }
     Color Background() const { return _background; }
     const std::vector<Call>& Calls() const { return _calls; }
 
 private:
+    /// The first two corners get `nearTint`, the others `farTint`.
+    void Add(const TexturePtr& texture, const Corners& corners, const Corners& texels, Color nearTint, Color farTint);
     Call& CallFor(const TexturePtr& texture, const Rect& pixels);
 
     Vec2 _screenSize{0};

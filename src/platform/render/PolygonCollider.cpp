@@ -1,0 +1,54 @@
+#include "platform/render/PolygonCollider.h"
+
+#include <glm/geometric.hpp>
+
+#include "platform/scene/Fields.h"
+
+namespace quelora {
+namespace {
+
+float DistanceToEdge(Vec2 point, Vec2 from, Vec2 to) {
+    const float lengthSquared = glm::dot(to - from, to - from);
+    const float along = lengthSquared > 0 ? glm::dot(point - from, to - from) / lengthSquared : 0;
+    return Distance(point, Lerp(from, to, along));
+}
+
+bool PassesToTheRightOf(Vec2 point, Vec2 from, Vec2 to) {
+    return (from.y > point.y) != (to.y > point.y) && point.x < Lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PolygonCollider);
+
+PolygonCollider::Outline PolygonCollider::Outline::FromData(const DataNode& node) {
+    Outline outline{ReadAs<std::vector<std::vector<Vec2>>>(node)};
+    for (const auto& path : outline.Paths) outline.Bounds.push_back(Rect::Around(path));
+    return outline;
+}
+
+void PolygonCollider::Describe(Fields& fields) {
+    fields("Paths", _outline);
+}
+
+bool PolygonCollider::Touches(Vec2 centre, float radius) const {
+    if (!_outline) return false;
+    const Affine place = Object().LocalToWorld();
+    const Rect reach{centre - radius, centre + radius};
+
+    bool isInside = false;
+    for (std::size_t i = 0; i < _outline->Paths.size(); ++i) {
+        const auto& path = _outline->Paths[i];
+        if (path.empty() || !reach.Overlaps(place * _outline->Bounds[i])) continue;
+        Vec2 from = place * path.back();
+        for (const Vec2 corner : path) {
+            const Vec2 to = place * corner;
+            if (DistanceToEdge(centre, from, to) <= radius) return true;
+            isInside ^= PassesToTheRightOf(centre, from, to);
+            from = to;
+        }
+    }
+    return isInside;
+}
+
+}  // namespace quelora

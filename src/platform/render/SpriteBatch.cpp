@@ -1,0 +1,119 @@
+#include "platform/render/SpriteBatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <span>
+
+namespace quelora {
+namespace {
+
+constexpr float CELL_PIXELS = 8;
+
+std::array<std::uint8_t, 4> Premultiplied(Color color) {
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a), byte(color.a)};
+}
+
+int CellOf(float pixel) {
+    return static_cast<int>(pixel / CELL_PIXELS);
+}
+
+SpriteBatch::Corners CornersOf(const Rect& rect, const Affine& place) {
+    return {place * rect.Min, place * Vec2(rect.Max.x, rect.Min.y), place * rect.Max,
+            place * Vec2(rect.Min.x, rect.Max.y)};
+}
+
+}  // namespace
+
+void SpriteBatch::Begin(Vec2 screenSize, Color background) {
+    _screenSize = screenSize;
+    _background = background;
+    _view = {};
+    _clip.reset();
+    _calls.clear();
+    _columns = CellOf(screenSize.x) + 1;
+    _lastCallInCell.assign(static_cast<std::size_t>(_columns) * (CellOf(screenSize.y) + 1), 0);
+}
+
+void SpriteBatch::Draw(const Sprite& sprite, const Affine& place, Color tint) {
+    if (sprite) Draw(sprite.Page(), sprite.Bounds(), sprite.Texels(), tint, place);
+}
+
+void SpriteBatch::Draw(const TexturePtr& texture, const Rect& target, const Rect& texels, Color tint,
+                       const Affine& place) {
+    const auto [min, max] = texels;
+    DrawQuad(texture, CornersOf(target, place), {Vec2(min.x, max.y), max, Vec2(max.x, min.y), min}, tint);
+}
+
+void SpriteBatch::Fill(const Rect& target, Color color, const Affine& place) {
+    // Clearing is far cheaper than blending over every pixel, and the ground fills the screen in most frames.
+    const Affine toPixels = _view * place;
+    const Rect pixels = toPixels * target;
+    const bool isUpright = toPixels.X.y == 0 && toPixels.Y.x == 0;
+    if (_calls.empty() && !_clip && color.a >= 1 && isUpright && pixels.Contains(Vec2(0)) &&
+        pixels.Contains(_screenSize)) {
+        _background = color;
+        return;
+    }
+    DrawQuad(nullptr, CornersOf(target, place), {}, color);
+}
+
+void SpriteBatch::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
+    if (from == to) return;
+    const Vec2 along = glm::normalize(to - from);
+    const Vec2 side = Vec2(-along.y, along.x) * (width / 2);
+    const Vec2 rim = Vec2(-along.y, along.x) * (0.5f / glm::length(_view.X));
+
+    // The quad's far side fades to nothing over one pixel.
+    const auto addFringe = [&](Vec2 inner, Vec2 outer) {
+        Add(nullptr, {from + inner, to + inner, to + outer, from + outer}, {}, color, color.WithAlpha(0));
+    };
+    DrawQuad(nullptr, {from - side + rim, to - side + rim, to + side - rim, from + side - rim}, {}, color);
+    addFringe(side - rim, side + rim);
+    addFringe(rim - side, -side - rim);
+}
+
+void SpriteBatch::DrawQuad(const TexturePtr& texture, const Corners& corners, const Corners& texels, Color tint) {
+    Add(texture, corners, texels, tint, tint);
+}
+
+void SpriteBatch::Add(const TexturePtr& texture, const Corners& corners, const Corners& texels, Color nearTint,
+                      Color farTint) {
+    if (nearTint.a <= 0) return;
+    Corners pixels;
+    for (std::size_t i = 0; i < corners.size(); ++i) pixels[i] = _view * corners[i];
+
+    const Vec2 sum = pixels[0] + pixels[1] + pixels[2] + pixels[3];
+    if (!std::isfinite(sum.x + sum.y)) return;
+
+    Rect covered = Rect::Around(pixels).Intersection({Vec2(0), _screenSize});
+    if (_clip) covered = covered.Intersection(*_clip);
+    if (covered.Width() <= 0 || covered.Height() <= 0) return;
+
+    auto& vertices = CallFor(texture, covered).Vertices;
+    const std::array tints{Premultiplied(nearTint), Premultiplied(farTint)};
+    for (std::size_t i = 0; i < pixels.size(); ++i) vertices.push_back({pixels[i], texels[i], tints[i / 2]});
+}
+
+// Depth order mixes the pages of an atlas freely, which would cost a call for nearly every object. But order matters
+// only where quads overlap, so a quad may join any call from the last one that draws beneath it onwards.
+SpriteBatch::Call& SpriteBatch::CallFor(const TexturePtr& texture, const Rect& pixels) {
+    const int left = CellOf(pixels.Min.x), right = CellOf(pixels.Max.x);
+    const int bottom = CellOf(pixels.Min.y), top = CellOf(pixels.Max.y);
+    const auto cellsOf = [&](int row) {
+        return std::span(_lastCallInCell).subspan(row * _columns + left, right - left + 1);
+    };
+
+    std::uint32_t index = 0;
+    for (int row = bottom; row <= top; ++row) {
+        for (const std::uint32_t last : cellsOf(row)) index = std::max(index, last);
+    }
+    while (index < _calls.size() && (_calls[index].Page != texture || _calls[index].Clip != _clip)) ++index;
+    if (index == _calls.size()) _calls.push_back({texture, _clip});
+
+    for (int row = bottom; row <= top; ++row) std::ranges::fill(cellsOf(row), index);
+    return _calls[index];
+}
+
+}  // namespace quelora
