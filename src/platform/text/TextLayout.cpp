@@ -55,12 +55,6 @@ PangoContext* Context() {
     return context;
 }
 
-/// How far along the box's free room the text stands: from the left, and from the top.
-Vec2 AlignmentFactors(TextAlignment alignment) {
-    const int index = static_cast<int>(alignment);
-    return Vec2(index % 3, index / 3) * 0.5f;
-}
-
 /// Korean may break between any two syllables by Unicode's rules, but readers expect it to break at spaces.
 void KeepKoreanWordsWhole(const char* text, PangoAttrList* attributes) {
     const auto isHangul = [](const char* at) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,8 +13,20 @@ namespace quelora {
 
 /// Both are Comfortaa, with WenQuanYi Micro Hei behind it for the scripts that it lacks.
 enum class Font { Bold, Regular };
+constexpr auto EnumNames(Font) {
+    return std::array{"Bold", "Regular"};
+}
 
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+constexpr auto EnumNames(TextAlignment) {
+    return std::array{"TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom", "BottomRight"};
+}
+
+/// The share of the spare room that lies to the left of what is aligned, and above it.
+inline Vec2 AlignmentFactors(TextAlignment alignment) {
+    const int index = static_cast<int>(alignment);
+    return Vec2(index % 3, index / 3) * 0.5f;
+}
 
 /// Everything that decides where the letters of a text stand.
 struct TextRequest {
