@@ -36,8 +36,7 @@ void Layout::Rebuild(SceneObject& root) {
 }
 
 std::optional<float> Layout::PreferredSize(const SceneObject& object, Axis axis) {
-    const auto* element = object.GetComponent<LayoutElement>();
-    const LayoutElement::Limits limits = element ? element->On(axis) : LayoutElement::Limits();
+    const auto& limits = LayoutElement::LimitsOf(object, axis);
     std::optional<float> size = limits.Preferred;
     if (const auto* source = object.GetComponent<LayoutSource>(); source && !size) size = source->PreferredSize(axis);
     if (limits.Min) size = std::max(size.value_or(0), *limits.Min);

@@ -12,4 +12,11 @@ void LayoutElement::Describe(Fields& fields) {
     fields("FlexibleWidth", Width.Flexible)("FlexibleHeight", Height.Flexible)("IgnoreLayout", IgnoreLayout);
 }
 
+const LayoutElement::Limits& LayoutElement::LimitsOf(const SceneObject& object, Axis axis) {
+    static const Limits none;
+    const auto* element = object.GetComponent<LayoutElement>();
+    if (!element) return none;
+    return axis == Axis::Horizontal ? element->Width : element->Height;
+}
+
 }  // namespace quelora

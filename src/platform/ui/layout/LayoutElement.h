@@ -21,7 +21,9 @@ public:
     bool IgnoreLayout = false;
 
     void Describe(Fields& fields) override;
-    const Limits& On(Axis axis) const { return axis == Axis::Horizontal ? Width : Height; }
+
+    /// No limits for an object without a layout element.
+    static const Limits& LimitsOf(const SceneObject& object, Axis axis);
 };
 
 }  // namespace quelora

@@ -20,8 +20,7 @@ void LinearLayoutGroup::Describe(Fields& fields) {
 std::vector<LinearLayoutGroup::Wish> LinearLayoutGroup::Wishes(Axis axis) const {
     std::vector<Wish> wishes;
     for (RectTransform* child : Children()) {
-        const auto* element = child->GetComponent<LayoutElement>();
-        const LayoutElement::Limits limits = element ? element->On(axis) : LayoutElement::Limits();
+        const auto& limits = LayoutElement::LimitsOf(child->Object(), axis);
         const std::optional<float> preferred =
             Controls(axis) ? Layout::PreferredSize(child->Object(), axis) : std::nullopt;
         // A size that this group gave out in the last frame must not come back as the child's own.
