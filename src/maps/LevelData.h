@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Template.h"
 #include "services/records/AchievementNames.h"
@@ -44,7 +45,7 @@ struct LevelData {
     Template MapSelectionUIMobile;
     AchievementNames CompletedLevelDataAchievement = AchievementNames::FindAllObjectivesOfAllMaps;
     /// Resource paths of the story's own music.
-    std::vector<std::string> StoryBackgroundAudioClips;
+    std::vector<AudioClip> StoryBackgroundAudioClips;
     std::vector<LevelTypeData> LevelCollection;
 
     void Describe(Fields& fields);

@@ -18,14 +18,15 @@ constexpr double PARTIAL_DAMPING = 1.2;
 /// What is left of a grain of noise after one sample: it lasts about a millisecond.
 constexpr double GRAIN_DECAY = 0.98;
 
-constexpr std::size_t FORMANT_COUNT = 5;
+constexpr std::size_t FORMANT_COUNT = 7;
 /// The resonances of a man's mouth, in hertz, in the order of `VOWELS`.
 constexpr double FORMANTS[VOWELS.size()][FORMANT_COUNT] = {
-    {730, 1120, 2450, 3400, 4400}, {530, 1840, 2480, 3400, 4400}, {290, 2250, 2950, 3600, 4400},
-    {520, 840, 2410, 3300, 4400},  {310, 800, 2240, 3300, 4400},  {680, 1700, 2410, 3400, 4400},
-    {520, 1350, 2400, 3400, 4400}, {230, 1000, 2200, 3300, 4400},
+    {730, 1120, 2450, 3400, 4400, 5400, 6400}, {530, 1840, 2480, 3400, 4400, 5400, 6400},
+    {290, 2250, 2950, 3600, 4400, 5400, 6400}, {520, 840, 2410, 3300, 4400, 5400, 6400},
+    {310, 800, 2240, 3300, 4400, 5400, 6400},  {680, 1700, 2410, 3400, 4400, 5400, 6400},
+    {520, 1350, 2400, 3400, 4400, 5400, 6400}, {230, 1000, 2200, 3300, 4400, 5400, 6400},
 };
-constexpr double FORMANT_WIDTHS[FORMANT_COUNT] = {90, 110, 170, 250, 300};
+constexpr double FORMANT_WIDTHS[FORMANT_COUNT] = {90, 110, 170, 250, 300, 500, 800};
 /// High voices get wider resonances, or single harmonics would whistle as they pass through.
 constexpr double WIDENING_BY_PITCH = 0.2;
 constexpr double OPEN_MOUTH_CUTOFF = 6000, CLOSED_MOUTH_CUTOFF = 600;
