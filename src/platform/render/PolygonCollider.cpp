@@ -31,6 +31,14 @@ void PolygonCollider::Describe(Fields& fields) {
     fields("Paths", _outline);
 }
 
+Rect PolygonCollider::WorldBounds() const {
+    const Affine place = Object().LocalToWorld();
+    if (!_outline || _outline->Bounds.empty()) return place * Rect();
+    Rect bounds = _outline->Bounds.front();
+    for (const Rect& ofPath : _outline->Bounds) bounds = bounds.Union(ofPath);
+    return place * bounds;
+}
+
 bool PolygonCollider::Touches(Vec2 centre, float radius) const {
     if (!_outline) return false;
     const Affine place = Object().LocalToWorld();

@@ -14,6 +14,7 @@ class PolygonCollider final : public Collider {
 public:
     void Describe(Fields& fields) override;
     bool Touches(Vec2 centre, float radius) const override;
+    Rect WorldBounds() const;
 
 private:
     struct Outline {

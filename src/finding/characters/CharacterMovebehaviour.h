@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace quelora {
+
+/// Walks a placed character round its path while a map is played, facing the way it goes.
+class CharacterMovebehaviour : public Component {
+public:
+    /// Every character that has had its first frame.
+    static inline auto& Characters = RunState<std::vector<Ref<CharacterMovebehaviour>>>();
+
+    /// World units a second.
+    float MoveSpeed = 0.5f;
+    /// A closed loop in the world. From the first frame on, point 0 is where the character was placed.
+    std::vector<Vec2> MoveLocations;
+
+    void Describe(Fields& fields) override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    /// It has somewhere to go, and a map is being played.
+    bool IsWalking() const;
+    /// Back to point 0, with the size and the facing that it was placed with.
+    void ResetToInitialLocation();
+    /// Makes where it stands point 0.
+    void UpdatePosition();
+    void NextPoint();
+
+private:
+    void StartSegment();
+    void FaceTarget();
+
+    /// The point that it walks to.
+    std::size_t _currentPositionInMoveLocations = 0;
+    Vec2 _initialPosition{0};
+    float _fullDistanceToNextPoint = 0;
+    /// The share of the segment that lies behind it.
+    float _currentLerpPosition = 0;
+    /// Kept from its first turn, so that a test play does not change the map.
+    std::optional<Vec2> _placedScale;
+};
+
+}  // namespace quelora
