@@ -42,8 +42,9 @@ public:
 
 private:
     void CreateBlocker();
-    std::vector<Button*> CreateEntries(SceneObject& pattern);
+    std::vector<Button*> CreateEntries(RectTransform& content);
     void PlaceList();
+    void TakeEscape();
     void Close();
 
     std::vector<std::string> _options;

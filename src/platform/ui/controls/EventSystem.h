@@ -24,6 +24,9 @@ public:
     /// Presses the selected control, as the confirm key does.
     static void Submit();
 
+    /// Keeps the presses that are under way from turning into drags.
+    static void ForbidDrag();
+
     /// Whether the first finger, or else the mouse, was over a piece of the interface when this frame began.
     static bool IsPointerOverUI();
     /// The same for one finger; false for one that is not on the screen.

@@ -40,6 +40,8 @@ struct ClickHandler {
 /// A drag goes to the nearest handler above the press that wants it, and costs the press its click.
 struct DragHandler {
     virtual ~DragHandler() = default;
+    /// Told to every handler above a new press.
+    virtual void OnDragPossible() {}
     /// Asked in every frame of a press until someone says yes.
     virtual bool WantsDrag(const PointerEvent&) const { return true; }
     virtual void OnBeginDrag(const PointerEvent&) {}

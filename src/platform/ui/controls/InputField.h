@@ -46,8 +46,12 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 
+protected:
+    bool ShowsFocus() const override { return IsSelected(); }
+
 private:
     bool IsEditing() const;
+    bool TakesPointer() const;
     void TakeKeys();
     /// False for a key that is left to the game.
     bool TakeKey(const KeyChord& chord);
@@ -60,13 +64,17 @@ private:
     std::size_t PlaceAt(Vec2 pixel);
 
     void ShowText();
-    void ShowCaret();
+    std::string Composition() const;
+    void ShowCaret(const Rect& caret);
+    void ShowHighlight();
+    void Place(RectTransform& mark, const Rect& inText) const;
     void SlideToCaret(float caretX);
+    void SlideTo(float slide);
     void StopTextEntry();
 
     TextEditor _editor;
     bool _editedSinceEnd = false;
-    bool _takesText = false;
+    Rect _entryArea;
     bool _dragSelects = false;
     float _slide = 0;
     double _blinkStart = 0;

@@ -9,7 +9,7 @@ class Scrollbar;
 
 /// Moves its content behind a viewport, by drag and wheel, never past the content's ends. Content smaller than the
 /// viewport rests at the place that its pivot names. It needs a graphic, if only a clear one, to catch the pointer.
-class ScrollView : public Component, public PressHandler, public DragHandler, public ScrollHandler {
+class ScrollView : public Component, public DragHandler, public ScrollHandler {
 public:
     /// Its parent is the viewport, which carries the mask.
     Ref<RectTransform> Content;
@@ -41,7 +41,7 @@ public:
     void Describe(Fields& fields) override;
     void OnDisable() override;
     void OnFrame() override;
-    void OnPointerDown(const PointerEvent& event) override;
+    void OnDragPossible() override;
     bool WantsDrag(const PointerEvent& event) const override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -59,7 +59,6 @@ private:
     void FollowNewSelection();
 
     bool _dragging = false;
-    bool _letGo = false;
     Vec2 _velocity{0};
     /// What is left of the way that the wheel asked for.
     Vec2 _wheelDistance{0};

@@ -56,7 +56,7 @@ public:
     Ref<Graphic> Target;
     StateColors Colors;
     StateSprites Sprites;
-    /// Switched on while the control is selected, unless the pointer selected it.
+    /// Switched on while the control shows that it is focused.
     Ref<SceneObject> FocusRing;
     /// The caption or icon: it sinks by `PressDepth` while pressed, and fades while disabled if it has a `CanvasGroup`.
     Ref<SceneObject> Face;
@@ -89,6 +89,8 @@ public:
 
 protected:
     bool IsUsable() const { return IsActive() && !IsDestroyed() && IsInteractable(); }
+    /// A control that the pointer selected needs no mark: the player knows where it is.
+    virtual bool ShowsFocus() const;
     /// Looks pressed for a moment, in answer to a key.
     void Flash();
 
