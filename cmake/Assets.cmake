@@ -66,7 +66,14 @@ foreach(set IN LISTS sets)
     add_bake_step(RUN pictures ${set} LISTS pictures/${set}/*.svg objects/*.css CODE pictures)
 endforeach()
 
-add_bake_step(RUN references LISTS sound/* CODE data AFTER ${bake_steps})
+folders_of_drawings(periods objects)
+foreach(period IN LISTS periods)
+    add_bake_step(RUN objects ${period} LISTS objects/${period}/* CODE objects pictures)
+endforeach()
+
+get_property(baked_sounds GLOBAL PROPERTY QUELORA_BAKED_SOUNDS)
+add_bake_step(RUN references LISTS sound/* CODE data AFTER ${bake_steps} ${baked_sounds})
 remove_what_former_steps_made()
 
 add_custom_target(assets ALL DEPENDS ${bake_steps})
+add_dependencies(assets sounds)

@@ -12,6 +12,7 @@ void BakeTemplates(BakeJob& job);
 void BakeRigs(BakeJob& job);
 void BakeLanguages(BakeJob& job);
 void BakePictureSet(BakeJob& job, const std::string& set);
+void BakeObjects(BakeJob& job, const std::string& period);
 /// Refuses the terms and resources that other steps need and that do not exist.
 void CheckReferences(BakeJob& job);
 

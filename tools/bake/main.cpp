@@ -3,6 +3,7 @@
 
 #include "bake/Steps.h"
 #include "bake/job/BakeJob.h"
+#include "bake/sheets/ContactSheet.h"
 
 namespace quelora {
 namespace {
@@ -20,7 +21,9 @@ public:
         AddStep("rigs", "Bakes the rigs", BakeRigs);
         AddStep("languages", "Bakes the languages", BakeLanguages);
         AddNamedStep("pictures", "Bakes one set of pictures", BakePictureSet);
+        AddNamedStep("objects", "Bakes the objects of one period", BakeObjects);
         AddStep("references", "Checks that the terms and resources that the other steps need exist", CheckReferences);
+        AddSheet();
     }
 
     int Run(int argc, char** argv) {
@@ -48,8 +51,22 @@ private:
         AddStep(name, help, [this, work](BakeJob& job) { work(job, _name); })->add_option("name", _name)->required();
     }
 
+    void AddSheet() {
+        CLI::App* command = _app.add_subcommand("sheet", "Draws a contact sheet of a period's objects");
+        command->add_option("period", _sheet.Period)->required();
+        command->add_option("picture", _picture, "The PNG file to write")->required();
+        command->add_option("names", _sheet.Names, "Only these objects");
+        command->add_option("--clip", _sheet.ClipName, "Show the frames of this clip");
+        command->add_flag("--colliders", _sheet.ShowsColliders, "Show the traced colliders");
+        command->callback([this] {
+            AssetSources sources(_sourceFolder);
+            for (const std::string& file : _sheet.Write(sources, _picture)) std::puts(file.c_str());
+        });
+    }
+
     CLI::App _app{"Turns the text sources in assets/ into the resources that the game loads.", "quelora-bake"};
-    std::string _sourceFolder = "assets", _bakedFolder = "build/assets", _step, _name;
+    std::string _sourceFolder = "assets", _bakedFolder = "build/assets", _step, _name, _picture;
+    ContactSheet _sheet;
 };
 
 }  // namespace

@@ -50,6 +50,12 @@ void Painter::Draw(const Bitmap& picture, const Affine& placement, float alpha) 
     cairo_restore(_cairo);
 }
 
+void Painter::Paste(const Bitmap& picture, Vec2 middle) {
+    const glm::ivec2 corner = glm::ivec2(middle) - glm::ivec2(picture.Width, picture.Height) / 2;
+    cairo_set_source_surface(_cairo, SurfaceOn(picture).get(), corner.x, corner.y);
+    cairo_paint(_cairo);
+}
+
 void Painter::Fill(const std::vector<Vec2>& corners, std::uint32_t color, float alpha) {
     Trace(corners);
     SetColor(color, alpha);

@@ -25,6 +25,8 @@ public:
     void Clear(std::uint32_t color);
     /// `placement` takes the picture's own units (y up, from its pivot) to the target's.
     void Draw(const Bitmap& picture, const Affine& placement, float alpha = 1);
+    /// Pixel for pixel, with the middle of the picture at `middle`.
+    void Paste(const Bitmap& picture, Vec2 middle);
     void Fill(const std::vector<Vec2>& corners, std::uint32_t color, float alpha = 1);
     void Stroke(const std::vector<Vec2>& points, float width, std::uint32_t color, float alpha = 1);
     void Ring(Vec2 center, float radius, float width, std::uint32_t color);

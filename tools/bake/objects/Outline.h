@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "bake/objects/ObjectDrawing.h"
+
+namespace quelora {
+
+/// Closed polygons in world units, none inside another.
+using Outline = std::vector<std::vector<Vec2>>;
+
+/// Follows the outer edge of each patch of the picture, with few corners. Holes are filled and specks left out.
+Outline TraceOutline(const Bitmap& picture);
+
+/// The collider of a piece: the outline of all but its shadow. Refuses a piece that has none.
+Outline ColliderOf(const ObjectDrawing& drawing, const ObjectDrawing::Piece& piece);
+
+/// The upright rectangle around an outline that is not empty.
+Rect BoundsOf(const Outline& outline);
+
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to);
+
+}  // namespace quelora
