@@ -47,6 +47,9 @@ public:
     /// Drops and deselects all but `ignoreSelection`, then empties the list.
     static void ClearSelection(const SelectedObject* ignoreSelection = nullptr);
 
+    /// Deselects everything where it stands, without the drop that would record a move.
+    static void DeselectAll();
+
     static void SetEditMode();
     static void SetPlayMode();
     static void ToggleCanvas(bool toggle);

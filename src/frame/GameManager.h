@@ -86,7 +86,6 @@ public:
     int AmountOfLaunches = 0;
     AndroidPlatform CurrentAndroidPlatform = AndroidPlatform::Google;
 
-    void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnFrame() override;
     void OnFocusChanged(bool hasFocus) override;

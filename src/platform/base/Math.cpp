@@ -17,6 +17,11 @@ Rect Rect::Around(std::span<const Vec2> points) {
     return around;
 }
 
+Color Color::FromRgb(unsigned rgb) {
+    const auto channel = [rgb](int shift) { return static_cast<float>(rgb >> shift & 0xff) / 255; };
+    return {channel(16), channel(8), channel(0)};
+}
+
 Rect Rect::Union(const Rect& other) const {
     return {glm::min(Min, other.Min), glm::max(Max, other.Max)};
 }

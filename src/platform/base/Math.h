@@ -22,6 +22,8 @@ struct Color {
 
     static constexpr Color White() { return {}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
+    /// From 0xRRGGBB.
+    static Color FromRgb(unsigned rgb);
     Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     Color operator*(Color other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
     bool operator==(const Color&) const = default;

@@ -58,8 +58,7 @@ void detail::ReadPlain(const DataNode& node, Color& value) {
         std::from_chars(text.data() + 1, end, rgba, 16).ptr != end) {
         return node.Fail("expected a colour such as \"#3b2a26\"");
     }
-    const auto channel = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xff) / 255; };
-    value = {channel(24), channel(16), channel(8), channel(0)};
+    value = Color::FromRgb(rgba >> 8).WithAlpha(static_cast<float>(rgba & 0xff) / 255);
 }
 
 SceneObject* detail::ReadNodePath(const DataNode& node, const SceneObject* owner) {
