@@ -121,7 +121,7 @@ BonePose Skeleton::PoseOf(std::size_t bone, double clock) const {
     return eased < 1 && _previous.Duration > 0 ? Blend(_previous.Sample(bone, clock), pose, eased) : pose;
 }
 
-void Skeleton::Draw(SpriteBatch& batch) const {
+void Skeleton::DrawAt(SpriteBatch& batch, const Affine& place, quelora::Color tint) const {
     struct Posed {
         Affine Place;
         float Alpha;
@@ -129,7 +129,7 @@ void Skeleton::Draw(SpriteBatch& batch) const {
     // The object itself comes first, as bone -1.
     std::vector<Posed> posed;
     posed.reserve(_shape->Bones.size() + 1);
-    posed.push_back({Place(), Color.a});
+    posed.push_back({place, tint.a});
 
     const double clock = Clock();
     for (std::size_t i = 0; i < _shape->Bones.size(); ++i) {
@@ -142,7 +142,7 @@ void Skeleton::Draw(SpriteBatch& batch) const {
     }
     for (const Slot& slot : _shape->Slots) {
         const Posed& bone = posed[slot.BoneIndex + 1];
-        batch.Draw(slot.Picture, bone.Place, Color.WithAlpha(bone.Alpha));
+        batch.Draw(slot.Picture, bone.Place, tint.WithAlpha(bone.Alpha));
     }
 }
 

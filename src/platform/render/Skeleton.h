@@ -18,7 +18,10 @@ class Skeleton final : public Renderer {
 public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
-    void Draw(SpriteBatch& batch) const override;
+    void Draw(SpriteBatch& batch) const override { DrawAt(batch, Place(), Color); }
+    /// Draws the present pose anywhere, as the interface does.
+    void DrawAt(SpriteBatch& batch, const Affine& place, quelora::Color tint) const;
+    Rect LocalBounds() const override { return _shape->Bounds; }
 
     /// In alphabetical order.
     std::vector<std::string> ClipNames() const;
@@ -75,7 +78,6 @@ private:
         BonePose Sample(std::size_t bone, double clock) const;
     };
 
-    Rect LocalBounds() const override { return _shape->Bounds; }
     float Leeway() const override;
     double Clock() const;
     void SettleClock();
