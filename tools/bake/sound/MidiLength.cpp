@@ -1,7 +1,5 @@
 #include "bake/sound/MidiLength.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -65,19 +63,16 @@ Result<double> MidiLength(std::string_view midi) {
     file.Take(BYTES_BEFORE_DIVISION);
     const double ticksPerBeat = file.Number(2);
     std::set<unsigned> tempos;
-    std::vector<double> beats;
+    double beats = 0;
     while (!file.Bytes.empty()) {
         file.Take(4);
         // abc2midi pads each track with a few ticks, so lengths are rounded to whole quavers.
         const unsigned ticks = ReadTrack(file.Take(file.Number(4)), tempos);
-        if (ticks) beats.push_back(std::round(2 * ticks / ticksPerBeat) / 2);
+        beats = std::max(beats, std::round(2 * ticks / ticksPerBeat) / 2);
     }
-    if (beats.empty()) return Failure("there are no notes");
+    if (beats == 0) return Failure("there are no notes");
     if (tempos.size() != 1) return Failure("there must be exactly one tempo");
-    if (std::ranges::min(beats) != std::ranges::max(beats)) {
-        return Failure(fmt::format("the voices differ in length: {} crotchets", fmt::join(beats, ", ")));
-    }
-    return beats[0] * *tempos.begin() / MICROSECONDS;
+    return beats * *tempos.begin() / MICROSECONDS;
 }
 
 }  // namespace quelora::sound

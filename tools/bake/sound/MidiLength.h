@@ -7,7 +7,7 @@
 namespace quelora::sound {
 
 /// The written length, in seconds, of a file from abc2midi: where a tune has to come round again. Fails when the
-/// voices are not equally long or the tempo changes.
+/// tempo changes.
 Result<double> MidiLength(std::string_view midi);
 
 }  // namespace quelora::sound

@@ -22,11 +22,9 @@ Result<> BakeTune(const Workshop& workshop, const std::filesystem::path& score, 
 
     const std::size_t length = SampleCount(played->Seconds);
     std::vector<Signal> channels{FoldIntoLoop(played->Left, length), FoldIntoLoop(played->Right, length)};
-    Signal middle;
-    for (const Signal& channel : channels) MixInto(middle, channel, 0, 0.5);
-    const double gain = FromDecibels(TUNE_LOUDNESS - Loudness(middle, played->Seconds));
+    // Each side by itself, so that a tune does not lean towards its loudest instrument.
     for (Signal& channel : channels) {
-        Amplify(channel, gain);
+        Amplify(channel, FromDecibels(TUNE_LOUDNESS - Loudness(channel, played->Seconds)));
         Limit(channel);
     }
     return workshop.Save(channels, file);
