@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/Component.h"
 
 namespace quelora {
@@ -11,11 +13,17 @@ public:
     /// It came from the catalogue without a drag, and follows the pointer until it is clicked.
     bool FirstClick = false;
 
-    void OnFrame() override;
+    void OnFrame() override { FollowPointer(); }
+
+    /// A drop does this first, so that it lands where the finger was lifted.
+    void FollowPointer();
 
     bool IsMoving() const { return _isClicked || FirstClick; }
     /// It came from the catalogue and has not been put down yet.
     bool WasNeverDropped() const { return _fromCatalogue; }
+
+    /// How far it has to go for that to count as a move, in world units.
+    static constexpr float LEAST_MOVE = 0.01f;
 
     /// Picks it up where it is, without a jump.
     void OnClicked();
@@ -30,7 +38,8 @@ public:
 
 private:
     void PickUp();
-    void Follow(Vec2 pointer);
+    void TakeHold(Vec2 pointer);
+    void CarryTo(Vec2 pointer);
     void LeaveBuilding();
     void PutDown();
 
@@ -38,12 +47,10 @@ private:
     bool _fromCatalogue = false;
     /// The finger or button has been down ever since `_grabOffset` was taken.
     bool _isHeld = false;
-    /// It has left the place where it was picked up.
-    bool _wasCarried = false;
-    /// From the object to the pointer.
-    Vec2 _grabOffset{0};
-    /// Where the pointer last had it, in the world.
-    Vec2 _carriedTo{0};
+    /// Where the pointer took hold, and the way from the object to there.
+    Vec2 _grabPoint{0}, _grabOffset{0};
+    /// Where in the world the pointer last had it; empty until it leaves the place where it was picked up.
+    std::optional<Vec2> _carriedTo;
 };
 
 }  // namespace quelora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/Component.h"
 
 namespace quelora {
@@ -22,6 +24,7 @@ public:
     /// Where it stood when it was last picked up or dropped, which is where undo puts it.
     Vec2 CurrentPos{0};
 
+    void Describe(Fields& fields) override;
     void OnCreate() override;
 
     /// Selects and picks up.
@@ -55,6 +58,8 @@ private:
 
     Ref<ScaleObject> _scaleObjectComponent;
     RoutineHandle _waitingTint;
+    /// Handed on to copies, whose renderers may come tinted.
+    std::optional<Color> _untintedColor;
 };
 
 }  // namespace quelora

@@ -122,9 +122,12 @@ std::vector<std::string> List(const std::string& folder) {
 }
 
 Result<> KeepDamaged(const std::string& path) {
-    // Renaming needs neither free space nor the right to read the file.
+    const std::string kept = path + ".damaged";
     std::error_code error;
-    fs::rename(path, path + ".damaged", error);
+    // An empty file has nothing to save, and must not take the place of one that had.
+    if (Exists(kept) && fs::is_empty(path, error)) return {};
+    // Renaming needs neither free space nor the right to read the file.
+    fs::rename(path, kept, error);
     if (error) return Cannot("keep", path, error);
     return {};
 }

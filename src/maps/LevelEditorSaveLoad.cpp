@@ -1,0 +1,24 @@
+#include "maps/LevelEditorSaveLoad.h"
+
+#include "frame/GameManager.h"
+#include "maps/OptionsSaveLoad.h"
+#include "online/DBManager.h"
+#include "platform/base/Log.h"
+
+namespace quelora {
+
+void LevelEditorSaveLoad::ReportLoadFailure(const std::string& reason) {
+    Log::Error("{}", reason);
+    DBManager::ReturnToMainMenu("FAILED_TO_LOAD_ERROR_TITLE", "FAILED_TO_LOAD_ERROR_TEXT");
+}
+
+Routine LevelEditorSaveLoad::FirstTimeOpen() {
+    GameManager::FIRST_TIME_OPEN = false;
+    co_await NextFrame();
+    OptionsSaveLoad::CorruptedSaveFile = false;
+    OptionsSaveLoad::LoadOptions();
+    co_await NextFrame();
+    // LATER(services): open the privacy notice unless CorruptedSaveFile or Options.HasShownPrivacyWarning is set
+}
+
+}  // namespace quelora

@@ -1,0 +1,62 @@
+#include <algorithm>
+
+#include "finding/characters/AnimationHandler.h"
+#include "finding/characters/CharacterMovebehaviour.h"
+#include "finding/interaction/InteractableObject.h"
+#include "frame/GameManager.h"
+#include "maps/LevelEditorSaveLoad.h"
+#include "maps/UniqueIdentificationComponent.h"
+#include "platform/base/ParseInt.h"
+
+namespace quelora {
+namespace {
+
+SaveObjectSpecificData RecordOf(const UniqueIdentificationComponent& identity) {
+    const SceneObject& object = identity.Object();
+    const Vec2 position = object.Position();
+    SaveObjectSpecificData record{.ObjectName = object.Name,
+                                  .Location = {position.x, position.y},
+                                  .Scale = object.WorldScale().x,
+                                  .DepthLayer = identity.DepthLayer};
+    if (identity.BuildingPlacedIn) {
+        record.ParentObjId = ParseInt(identity.BuildingPlacedIn->Name).value_or(SaveObjectSpecificData::NO_PARENT);
+    }
+    if (const auto* objective = object.GetComponent<InteractableObject>(); objective && objective->IsObjectiveToFind) {
+        record.IsObjective = true;
+        record.TooltipInfo = objective->TooltipToFindObject;
+    }
+    if (const auto* walker = object.GetComponent<CharacterMovebehaviour>()) {
+        for (const Vec2 point : walker->MoveLocations) record.MovingLocations.emplace_back(point.x, point.y);
+    }
+    if (const auto* animation = object.GetComponent<AnimationHandler>()) {
+        record.AnimationType = animation->CurrentAnimationType;
+        record.SkinIndex = animation->CurrentSkinIndex;
+    }
+    return record;
+}
+
+}  // namespace
+
+SaveInfo LevelEditorSaveLoad::CollectMap(const std::string& levelName, bool hasBeenUploadedToServer) {
+    return {.LevelName = levelName,
+            .ObjectsSavingList = CollectObjectsToSave(),
+            .TimePeriodColor = static_cast<int>(GameManager::LevelBuilderSettings.LastColor),
+            .HasBeenUploadedToServer = hasBeenUploadedToServer};
+}
+
+std::vector<ObjectSavingInfo> LevelEditorSaveLoad::CollectObjectsToSave() {
+    const auto& registry = UniqueIdentificationComponent::AllUniqueObjects;
+    // All are renamed first, since an object may come before the building that it names.
+    for (std::size_t i = 0; i < registry.size(); ++i) registry[i]->Object().Name = std::to_string(i);
+
+    std::vector<ObjectSavingInfo> groups;
+    for (const auto& identity : registry) {
+        if (identity->IsDeleted || identity->IsDestroyed()) continue;
+        auto group = std::ranges::find(groups, identity->IdentificationNumber, &ObjectSavingInfo::ObjectId);
+        if (group == groups.end()) group = groups.insert(group, {identity->IdentificationNumber});
+        group->ObjectData.push_back(RecordOf(*identity));
+    }
+    return groups;
+}
+
+}  // namespace quelora
