@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <numbers>
 
 #include "platform/render/SpriteBatch.h"
@@ -52,7 +53,8 @@ struct Brush {
         const auto edgeAt = [&](float turns) {
             const float angle = turns * 2 * std::numbers::pi_v<float>;
             const Vec2 direction(std::sin(angle), std::cos(angle));
-            return centre + direction / std::max(std::abs(direction.x), std::abs(direction.y)) * patch.Target.Size() / 2.0f;
+            return centre +
+                   direction / std::max(std::abs(direction.x), std::abs(direction.y)) * patch.Target.Size() / 2.0f;
         };
         for (int i = 0; static_cast<float>(i) * EIGHTH < amount; ++i) {
             const float from = static_cast<float>(i) * EIGHTH;
@@ -64,9 +66,10 @@ struct Brush {
     void Sliced(const Sprite& sprite, const Rect& area, float borderScale, const Rect& crop) const {
         const SpriteBorder& border = sprite.Border();
         // In a rectangle too small for them, the corners shrink and stay round.
-        const float scale = std::min({borderScale / sprite.PixelsPerUnit(),
-                                      area.Width() / std::max(border.Left + border.Right, 1.0f),
-                                      area.Height() / std::max(border.Bottom + border.Top, 1.0f)});
+        const float scale =
+            std::min({borderScale / sprite.PixelsPerUnit(), area.Width() / std::max(border.Left + border.Right, 1.0f),
+                      area.Height() / std::max(border.Bottom + border.Top, 1.0f)});
+        const bool hasBorder = border.Left + border.Bottom + border.Right + border.Top > 0;
         const Rect& source = sprite.Texels();
         const std::array cuts{area.Min, area.Min + Vec2(border.Left, border.Bottom) * scale,
                               area.Max - Vec2(border.Right, border.Top) * scale, area.Max};
@@ -75,7 +78,10 @@ struct Brush {
         for (size_t y = 0; y < 3; ++y) {
             for (size_t x = 0; x < 3; ++x) {
                 const Rect target{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
-                Cropped({target, {{u[x], v[y + 1]}, {u[x + 1], v[y]}}}, crop);
+                Rect texels{{u[x], v[y + 1]}, {u[x + 1], v[y]}};
+                // A slice with too little room is cut short: squeezed, it would be drawn from a blurred mipmap.
+                if (hasBorder) texels.Max = glm::min(texels.Max, texels.Min + target.Size() / scale);
+                Cropped({target, texels}, crop);
             }
         }
     }
