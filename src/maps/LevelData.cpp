@@ -1,5 +1,7 @@
 #include "maps/LevelData.h"
 
+#include <algorithm>
+
 #include "frame/GameManager.h"
 #include "maps/LevelEditorSaveLoad.h"
 #include "platform/base/Log.h"
@@ -55,6 +57,12 @@ bool LevelData::LevelTypeData::Validate(int& totalRequiredObjectives, int& lastM
     RequiredFinds = totalRequiredObjectives;
     ObjectivesInMap = lastMapObjectiveCount;
     return wasRight;
+}
+
+std::optional<std::size_t> LevelData::IndexOf(const std::string& displayName) const {
+    const auto map = std::ranges::find(LevelCollection, displayName, &LevelTypeData::DisplayName);
+    if (map == LevelCollection.end()) return std::nullopt;
+    return map - LevelCollection.begin();
 }
 
 }  // namespace quelora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct LevelData {
     /// Resource paths of the story's own music.
     std::vector<AudioClip> StoryBackgroundAudioClips;
     std::vector<LevelTypeData> LevelCollection;
+
+    /// The place of the first map of that name in `LevelCollection`.
+    std::optional<std::size_t> IndexOf(const std::string& displayName) const;
 
     void Describe(Fields& fields);
 };
