@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/audio/Mixer.h"
 #include "platform/base/Random.h"
 #include "platform/base/RunState.h"
 #include "platform/base/Time.h"
@@ -17,6 +18,7 @@
 #include "platform/storage/Resources.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/controls/EventSystem.h"
+#include "platform/ui/graphics/Canvas.h"
 
 namespace quelora {
 namespace {
@@ -29,10 +31,6 @@ constexpr double LONGEST_FRAME = 0.1;
 constexpr Duration IDLE_FRAME{0.05};
 /// The cap lies a little above the monitor's rate, so that it never gets in the way of a vertical sync that works.
 constexpr double FRAME_CAP_HEADROOM = 1.1;
-
-void Draw() {
-    Graphics::DrawFrame([](SpriteBatch&) {});
-}
 
 }  // namespace
 
@@ -61,12 +59,14 @@ Result<> Engine::Open(const EngineOptions& options) {
     if (!window) return Failure(window.error());
     _display = std::move(*window);
     _events = std::make_unique<WindowEvents>();
+    Mixer::Open();
     return {};
 }
 
 Engine::~Engine() {
     Scene::NotifyQuit();
     Scene::Clear();
+    Mixer::Close();
     _events.reset();
     CloseDisplay();
     ResetRunState();
@@ -78,7 +78,7 @@ void Engine::Run() {
     while (!Application::IsQuitting()) {
         const auto now = Clock::now();
         FollowWindow();
-        const bool paused = !_hasFocus && !Application::RunsInBackground();
+        const bool paused = IsPaused();
         if (!paused) RunFrame(std::min(Duration(now - lastFrame).count(), LONGEST_FRAME));
         lastFrame = now;
 
@@ -95,6 +95,11 @@ void Engine::FollowWindow() {
     if (_events->HasFocus() == _hasFocus) return;
     _hasFocus = !_hasFocus;
     Scene::NotifyFocusChanged(_hasFocus);
+    Mixer::SetPaused(IsPaused());
+}
+
+bool Engine::IsPaused() const {
+    return !_hasFocus && !Application::RunsInBackground();
 }
 
 void Engine::RunFrame(double seconds) {
@@ -102,8 +107,9 @@ void Engine::RunFrame(double seconds) {
     Input::BeginFrame();
     EventSystem::ProcessInput();
     Scene::RunFrame();
+    Canvas::LayoutAll();
     if (Display* window = Display::Window(); window && !window->IsMinimized()) {
-        Draw();
+        Graphics::DrawFrame(Canvas::DrawAll);
         window->Present();
     }
     Scene::EndFrame();
@@ -118,7 +124,7 @@ Result<> Engine::SaveScreenshot(const std::string& path) {
         _display = std::move(*offscreen);
         _offscreenSize = size;
     }
-    Draw();
+    Graphics::DrawFrame(Canvas::DrawAll);
     return Graphics::SavePng(path);
 }
 

@@ -45,6 +45,7 @@ private:
     Engine();
     Result<> Open(const EngineOptions& options);
     void FollowWindow();
+    bool IsPaused() const;
     void CloseDisplay();
 
     std::unique_ptr<Display> _display;

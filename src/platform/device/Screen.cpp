@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Log.h"
 #include "platform/base/RunState.h"
 #include "platform/device/Display.h"
 #include "platform/input/Input.h"
@@ -94,6 +95,7 @@ bool Screen::IsCursorVisible() {
 }
 
 void Screen::Resized(Resolution pixels, float density) {
+    if (pixels != state.Pixels) Log::Info("The screen is {} by {}", pixels.Width, pixels.Height);
     state.Pixels = pixels;
     state.Density = density;
 }

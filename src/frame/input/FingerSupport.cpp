@@ -1,0 +1,76 @@
+#include <cmath>
+
+#include "editor/LevelEditorPlayer.h"
+#include "editor/objects/SelectedObject.h"
+#include "frame/GameManager.h"
+#include "frame/input/PlayerInput.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
+#include "platform/input/Input.h"
+
+namespace quelora {
+namespace {
+
+/// A finger that rests longer than this before it moves does not pan.
+constexpr double SECONDS_TO_START_A_PAN = 0.3;
+constexpr float PINCH_PIXELS_PER_ZOOM_UNIT = 25;
+
+bool WindowTakesTheFingers() {
+    // LATER(editor): true while SaveUIWindow or LoadUIWindow is open
+    // LATER(online): true while the map browser, the online menu, my maps or the map information window is open
+    // LATER(services): true while GeneralOptionsUIWindow is open
+    return GameManager::IsInMenu;
+}
+
+void DeselectEverything() {
+    Log::Info("2 fingers on touch, deselecting");
+    for (const auto& object : std::exchange(LevelEditorPlayer::CurrentSelectedObjects, {})) {
+        if (object) object->DeSelect();
+    }
+}
+
+}  // namespace
+
+void PlayerInput::FingerSupport() {
+    IsZoomingCamera = false;
+    // Before anything else, since a pan may well end over the interface.
+    FinishPan();
+    if (WindowTakesTheFingers() || GameManager::HoveringOverUI) return;
+
+    if (Input::TouchCount() == 1) Pan();
+    if (Input::TouchCount() > 1) DeselectEverything();
+    if (Input::TouchCount() == 2) Pinch();
+}
+
+void PlayerInput::FinishPan() {
+    if (Input::TouchCount() > 0 && Input::Touches().front().Phase != TouchPhase::Ended) return;
+    _firstTouchTime.reset();
+    if (std::exchange(IsMovingCamera, false)) MiddleMouseButtonUp.Raise();
+}
+
+void PlayerInput::Pan() {
+    const TouchPhase phase = Input::Touches().front().Phase;
+    if (phase == TouchPhase::Began) {
+        // With a selection in the editor, the finger drags that instead.
+        const bool mayPan = GameManager::IsMapPlayed() || LevelEditorPlayer::CurrentSelectedObjects.empty();
+        _firstTouchTime = mayPan ? std::optional(Time::Now()) : std::nullopt;
+    }
+    if (phase != TouchPhase::Moved || !_firstTouchTime || IsMovingCamera) return;
+
+    // A resting finger always trembles a little, but a mouse lies quite still until the player drags.
+    const bool isMouseInPlay = Input::IsMouseInUse() && GameManager::IsMapPlayed();
+    if (Time::Now() - *_firstTouchTime >= SECONDS_TO_START_A_PAN && !isMouseInPlay) return;
+    // The grab starts once: starting it anew would forget how far it has come, and make a slow drag a tap.
+    IsMovingCamera = true;
+    MiddleMouseButtonDown.Raise();
+}
+
+void PlayerInput::Pinch() {
+    IsZoomingCamera = true;
+    const Touch &first = Input::Touches()[0], &second = Input::Touches()[1];
+    const float spread = Distance(first.Position, second.Position) -
+                         Distance(first.Position - first.Delta, second.Position - second.Delta);
+    if (!std::isnan(spread)) CameraMoveZoom.Raise(spread / PINCH_PIXELS_PER_ZOOM_UNIT);
+}
+
+}  // namespace quelora
