@@ -4,7 +4,7 @@
 
 #include "drive/Inspection.h"
 #include "frame/GameManager.h"
-#include "frame/splash/SplashScreenManager.h"
+#include "frame/menus/SplashScreenManager.h"
 #include "frame/windows/LoadingScreenUIWindow.h"
 #include "platform/base/Log.h"
 #include "platform/scene/RectTransform.h"
