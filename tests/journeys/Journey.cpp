@@ -4,7 +4,7 @@
 
 #include "drive/Inspection.h"
 #include "frame/GameManager.h"
-#include "frame/menus/SplashScreenManager.h"
+#include "frame/splash/SplashScreenManager.h"
 #include "frame/windows/LoadingScreenUIWindow.h"
 #include "platform/base/Log.h"
 #include "platform/scene/RectTransform.h"
@@ -202,7 +202,8 @@ SceneObject& Journey::Find(std::string_view name) const {
 
 std::vector<SceneObject*> Journey::FindAll(std::string_view name) const {
     auto objects = Inspection::ActiveObjects();
-    std::erase_if(objects, [&](const SceneObject* object) { return !PathEndsWith(object, name) || !IsVisible(object); });
+    std::erase_if(objects,
+                  [&](const SceneObject* object) { return !PathEndsWith(object, name) || !IsVisible(object); });
     return objects;
 }
 

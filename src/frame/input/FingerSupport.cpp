@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "editor/LevelEditorPlayer.h"
-#include "editor/objects/SelectedObject.h"
 #include "frame/GameManager.h"
 #include "frame/input/PlayerInput.h"
 #include "platform/base/Log.h"
@@ -22,13 +21,6 @@ bool WindowTakesTheFingers() {
     return GameManager::IsInMenu;
 }
 
-void DeselectEverything() {
-    Log::Info("2 fingers on touch, deselecting");
-    for (const auto& object : std::exchange(LevelEditorPlayer::CurrentSelectedObjects, {})) {
-        if (object) object->DeSelect();
-    }
-}
-
 }  // namespace
 
 void PlayerInput::FingerSupport() {
@@ -38,7 +30,10 @@ void PlayerInput::FingerSupport() {
     if (WindowTakesTheFingers() || GameManager::HoveringOverUI) return;
 
     if (Input::TouchCount() == 1) Pan();
-    if (Input::TouchCount() > 1) DeselectEverything();
+    if (Input::TouchCount() > 1) {
+        Log::Info("2 fingers on touch, deselecting");
+        LevelEditorPlayer::DeselectAll();
+    }
     if (Input::TouchCount() == 2) Pinch();
 }
 

@@ -1,4 +1,4 @@
-#include "finding/bar/ObjectiveUI.h"
+#include "finding/ObjectiveUI.h"
 #include "frame/GameManager.h"
 #include "frame/input/PlayerInput.h"
 #include "platform/input/InputPlayer.h"

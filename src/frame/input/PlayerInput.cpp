@@ -4,7 +4,7 @@
 
 #include "finding/camera/CameraMovement.h"
 #include "frame/GameManager.h"
-#include "frame/menus/SplashScreenManager.h"
+#include "frame/splash/SplashScreenManager.h"
 #include "frame/windows/LoadingScreenUIWindow.h"
 #include "maps/LevelEditorSaveLoad.h"
 #include "platform/base/Log.h"
