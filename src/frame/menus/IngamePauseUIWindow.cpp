@@ -1,0 +1,172 @@
+#include "frame/menus/IngamePauseUIWindow.h"
+
+#include "editor/LevelEditorPlayer.h"
+#include "editor/objects/SelectedObject.h"
+#include "finding/ObjectiveManager.h"
+#include "finding/selection/MapSelectionUIWindow.h"
+#include "frame/GameManager.h"
+#include "maps/records/MapInfo.h"
+#include "online/DBManager.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/controls/Button.h"
+
+namespace quelora {
+
+REGISTER_COMPONENT(IngamePauseUIWindow);
+
+namespace {
+
+constexpr Vec2 PANEL_SIZE{400, 400};
+constexpr Vec2 PANEL_SIZE_WITH_REPORT{400, 500};
+
+void DeselectEverything() {
+    for (const Ref<SelectedObject>& object : std::exchange(LevelEditorPlayer::CurrentSelectedObjects, {})) {
+        if (object) object->DeSelect();
+    }
+}
+
+bool IsSomebodyElsesMap() {
+    return DBManager::CurrentMapInfo && !DBManager::CurrentMapInfo->MapCreatedByLocalUser;
+}
+
+void LeaveForMainMenu() {
+    GameManager::Instance->ToggleMainMenu();
+    IngamePauseUIWindow::CloseIfOpen();
+}
+
+void LeaveEditor() {
+    LeaveForMainMenu();
+    // LATER(services): QueloraAnalytics::EndEditor
+}
+
+void StartEmptyMap() {
+    GameManager& game = *GameManager::Instance;
+    game.CanSaveRemote = true;
+    game.CurrentLevelName.clear();
+    game.FolderLocation.clear();
+    game.CurrentLevelData = nullptr;
+    SelectedObject::CurrentObjectCount = 0;
+    game.ResetAutoSaveTimer();
+    game.StartRoutine(game.StartEditorMode());
+    // LATER(services): QueloraAnalytics::EndEditor, then StartEditor
+    IngamePauseUIWindow::CloseIfOpen();
+}
+
+void SendReport() {
+    // LATER(online): start DBManager::ReportMapForViolation on the game manager; add the MapId to MapsReported
+    GameManager::CreateConfirmationWindow(LeaveForMainMenu, IngamePauseUIWindow::Continue, "RETURN_TO_MAIN_MENU",
+                                          "CONFIRMATION_TEXT");
+}
+
+}  // namespace
+
+void IngamePauseUIWindow::Open() {
+    UIWindow::Open();
+    GameManager::IsInMenu = true;
+    DeselectEverything();
+
+    const bool isInPlay = GameManager::Instance->IsInPlayMode;
+    const bool isOnline = isInPlay && DBManager::CurrentMapInfo;
+    // LATER(online): and only while OnlineMapDataSaveLoad::MapsReported lacks the map's MapId
+    const bool canReport = isOnline;
+
+    const Ref<Button> continueButton = AddEntry("Content/ContinueButton", Continue);
+    AddEntry("Content/OptionsButton", Options);
+    AddEntry("Content/QuitButton", Quit);
+    Offer("Content/ChooseMap", isInPlay && !isOnline, ChooseNewMap);
+    Offer("Content/OnlineMap", isOnline, ReturnToOnlineMaps);
+    Offer("Content/ReportMapButton", canReport, ReportMap);
+    Offer("Content/CreateNewMapButton", !isInPlay, CreateNewMap);
+    OfferMapFileButtons(!isInPlay);
+    Child("Content").GetRect()->SetSize(canReport ? PANEL_SIZE_WITH_REPORT : PANEL_SIZE);
+
+    _leftArrow = Child("ArrowL");
+    _rightArrow = Child("ArrowR");
+    StartRoutine(delayedSelection(continueButton->Object()));
+}
+
+void IngamePauseUIWindow::Offer(std::string_view path, bool isOffered, Action action) {
+    Child(path).SetActive(isOffered);
+    if (isOffered) AddEntry(path, std::move(action));
+}
+
+// They stand in a row under the panel, where the arrows do not go.
+void IngamePauseUIWindow::OfferMapFileButtons(bool isOffered) {
+    OnClick("Content/SaveGameButton", SaveGame)->Object().SetActive(isOffered);
+    OnClick("Content/LoadGameButton", LoadGame)->Object().SetActive(isOffered);
+    OnClick("Content/SaveRemoteButton", PublishMap)->Object().SetActive(isOffered);
+}
+
+void IngamePauseUIWindow::Close() {
+    GameManager::IsInMenu = false;
+    SingleWindow::Close();
+}
+
+void IngamePauseUIWindow::PointerEntered(SceneObject& button) {
+    MenuWindow::PointerEntered(button);
+    for (const Ref<SceneObject>& arrow : {_leftArrow, _rightArrow}) {
+        arrow->SetActive(true);
+        arrow->SetPosition({arrow->Position().x, button.Position().y});
+    }
+}
+
+void IngamePauseUIWindow::PointerExited(SceneObject& button) {
+    MenuWindow::PointerExited(button);
+    for (const Ref<SceneObject>& arrow : {_leftArrow, _rightArrow}) {
+        if (arrow) arrow->SetActive(false);
+    }
+}
+
+void IngamePauseUIWindow::Continue() {
+    GameManager::Instance->ResumeFromPause();
+    CloseIfOpen();
+}
+
+void IngamePauseUIWindow::Options() {
+    // LATER(services): GeneralOptionsUIWindow::OpenWindow, then CloseIfOpen
+}
+
+void IngamePauseUIWindow::Quit() {
+    if (!GameManager::Instance->IsInPlayMode) {
+        return GameManager::CreateConfirmationWindow(LeaveEditor, nullptr, "MAIN_MENU_UNSAVED_CHANGES_LOST_TEXT",
+                                                     "RETURN_TO_MENU");
+    }
+    if (!IsSomebodyElsesMap()) return LeaveForMainMenu();
+    // LATER(online): VotingUIWindow::OpenWindow, returning to the main menu
+    CloseIfOpen();
+}
+
+void IngamePauseUIWindow::ChooseNewMap() {
+    MapSelectionUIWindow::OpenWindow(GameManager::Instance->CurrentLevelData, true);
+    if (ObjectiveManager::Instance) ObjectiveManager::Instance->Object().Destroy();
+    CloseIfOpen();
+}
+
+void IngamePauseUIWindow::CreateNewMap() {
+    GameManager::CreateConfirmationWindow(StartEmptyMap, nullptr, "UNSAVED_CHANGES_LOST_TEXT",
+                                          "UNSAVED_CHANGES_LOST_TITLE");
+}
+
+void IngamePauseUIWindow::SaveGame() {
+    // LATER(editor): SaveUIWindow::OpenWindow, then CloseIfOpen
+}
+
+void IngamePauseUIWindow::LoadGame() {
+    // LATER(editor): LoadUIWindow::OpenWindow, then CloseIfOpen
+}
+
+void IngamePauseUIWindow::PublishMap() {
+    // LATER(editor): Continue, then what the editor window's publish button does (the button must not be dead)
+}
+
+void IngamePauseUIWindow::ReturnToOnlineMaps() {
+    // LATER(online): IsSomebodyElsesMap: the voting window, returning to the online maps; else start GoBackToMyMaps
+    CloseIfOpen();
+}
+
+void IngamePauseUIWindow::ReportMap() {
+    GameManager::CreateConfirmationWindow(SendReport, nullptr, "REPORT_MAP", "REPORT_MAP_TEXT");
+}
+
+}  // namespace quelora
