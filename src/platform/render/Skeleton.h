@@ -34,6 +34,9 @@ public:
     /// In seconds at time scale 1; 0 when none plays.
     float CurrentDuration() const { return _current.Duration; }
 
+    /// Jumps ahead in the clip.
+    void Skip(float seconds) { _settledClock += seconds; }
+
     float TimeScale() const { return _timeScale; }
     void SetTimeScale(float timeScale);
     /// A frozen skeleton holds its pose.

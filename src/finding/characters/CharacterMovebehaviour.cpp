@@ -1,0 +1,85 @@
+#include "finding/characters/CharacterMovebehaviour.h"
+
+#include "finding/characters/AnimationHandler.h"
+#include "frame/GameManager.h"
+#include "platform/base/Time.h"
+#include "platform/scene/Fields.h"
+
+namespace quelora {
+namespace {
+
+/// A point nearer than this to where the character is placed is taken to be that place.
+constexpr float NEAREST_TO_START = 0.5f;
+
+}  // namespace
+
+REGISTER_COMPONENT(CharacterMovebehaviour);
+
+void CharacterMovebehaviour::Describe(Fields& fields) {
+    fields("MoveLocations", MoveLocations);
+}
+
+void CharacterMovebehaviour::OnFirstFrame() {
+    Characters.emplace_back(this);
+    const Vec2 start = Object().Position();
+    std::erase_if(MoveLocations, [start](Vec2 point) { return Distance(point, start) < NEAREST_TO_START; });
+    MoveLocations.insert(MoveLocations.begin(), start);
+    StartSegment();
+}
+
+void CharacterMovebehaviour::OnFrame() {
+    if (!IsWalking()) return;
+    // The editor may have taken the target away.
+    if (_currentPositionInMoveLocations >= MoveLocations.size()) return NextPoint();
+
+    const bool hasLength = _fullDistanceToNextPoint > 0;
+    _currentLerpPosition = hasLength ? _currentLerpPosition + MoveSpeed * Time::Delta() / _fullDistanceToNextPoint : 1;
+    Object().SetPosition(Lerp(_initialPosition, MoveLocations[_currentPositionInMoveLocations], _currentLerpPosition));
+    if (_currentLerpPosition >= 1) NextPoint();
+}
+
+void CharacterMovebehaviour::OnDestroy() {
+    std::erase(Characters, Ref<CharacterMovebehaviour>(this));
+}
+
+bool CharacterMovebehaviour::IsWalking() const {
+    return MoveLocations.size() > 1 && GameManager::IsMapPlayed();
+}
+
+void CharacterMovebehaviour::ResetToInitialLocation() {
+    _currentPositionInMoveLocations = 0;
+    if (!MoveLocations.empty()) Object().SetPosition(MoveLocations.front());
+    if (_placedScale) Object().LocalScale = *std::exchange(_placedScale, std::nullopt);
+    StartSegment();
+}
+
+void CharacterMovebehaviour::UpdatePosition() {
+    if (MoveLocations.empty()) MoveLocations.emplace_back();
+    MoveLocations.front() = Object().Position();
+    StartSegment();
+}
+
+void CharacterMovebehaviour::NextPoint() {
+    if (MoveLocations.empty()) return;
+    if (++_currentPositionInMoveLocations >= MoveLocations.size()) _currentPositionInMoveLocations = 0;
+    StartSegment();
+    FaceTarget();
+}
+
+void CharacterMovebehaviour::StartSegment() {
+    _initialPosition = Object().Position();
+    _currentLerpPosition = 0;
+    if (_currentPositionInMoveLocations >= MoveLocations.size()) return;
+    _fullDistanceToNextPoint = Distance(_initialPosition, MoveLocations[_currentPositionInMoveLocations]);
+}
+
+void CharacterMovebehaviour::FaceTarget() {
+    auto* animation = GetComponent<AnimationHandler>();
+    if (!animation) return;
+    if (!_placedScale) _placedScale = Object().LocalScale;
+    const bool goesLeft = _initialPosition.x > MoveLocations[_currentPositionInMoveLocations].x;
+    const bool isInMirroredBuilding = Object().Parent() && Object().Parent()->LocalScale.x < 0;
+    animation->MoveToDirection(goesLeft != isInMirroredBuilding ? 1 : -1);
+}
+
+}  // namespace quelora
