@@ -1,0 +1,49 @@
+#include "editor/LevelEditorPlayer.h"
+#include "finding/ObjectiveUI.h"
+#include "frame/GameManager.h"
+#include "frame/common/Term.h"
+#include "frame/menus/MainMenuUIWindow.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/windows/LoadingScreenUIWindow.h"
+#include "maps/LevelEditorSaveLoad.h"
+
+namespace quelora {
+namespace {
+constexpr int NEW_MAP_FRAMES = 60;
+}
+
+void GameManager::OpenEditorMode() {
+    ClearRedoUndo();
+    IsInMainMenu = false;
+    // Or the editor would show the name of the story map that was played last.
+    CurrentLevelNameTranslated.clear();
+    ShowEditorUI();
+}
+
+void GameManager::ShowEditorUI() {
+    ObjectiveUI::CloseIfOpen();
+    MainMenuUIWindow::CloseIfOpen();
+    // LATER(editor): LevelBuilderUIWindow::OpenWindow
+}
+
+Routine GameManager::StartEditorMode() {
+    LoadingScreenUIWindow::OpenWindow(Term("LOADING_OPENING_EDITOR"), false);
+    IsInMainMenu = false;
+    co_await LevelEditorSaveLoad::ClearPlayAreaOverTime();
+    OpenEditorMode();
+
+    // Clearing filled the first half of the bar; there is nothing to place in the second.
+    for (int frame = 0; frame < NEW_MAP_FRAMES; ++frame) {
+        LoadingScreenUIWindow::SetProgress(Lerp(0.5f, 1.0f, static_cast<float>(frame) / NEW_MAP_FRAMES));
+        co_await NextFrame();
+    }
+    LoadingScreenUIWindow::CloseIfOpen();
+    if (SoundManager::Instance) SoundManager::Instance->PlayBackgroundMusic(false);
+    LevelEditorPlayer::CollectCurrentObjects();
+}
+
+void GameManager::ClearRedoUndo() {
+    LevelEditorPlayer::ClearHistory();
+}
+
+}  // namespace quelora

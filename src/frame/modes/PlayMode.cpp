@@ -1,0 +1,99 @@
+#include <algorithm>
+
+#include "editor/LevelEditorPlayer.h"
+#include "finding/ObjectiveManager.h"
+#include "finding/ObjectiveUI.h"
+#include "finding/camera/CameraMovement.h"
+#include "finding/characters/AnimationHandler.h"
+#include "finding/characters/CharacterMovebehaviour.h"
+#include "finding/interaction/InteractableObject.h"
+#include "frame/GameManager.h"
+#include "frame/common/Term.h"
+#include "frame/menus/MainMenuUIWindow.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/windows/LoadingScreenUIWindow.h"
+#include "maps/LevelData.h"
+#include "maps/LevelEditorSaveLoad.h"
+#include "maps/ObjectivesSaveLoad.h"
+#include "maps/UniqueIdentificationComponent.h"
+#include "platform/base/Log.h"
+
+namespace quelora {
+namespace {
+constexpr int FRAMES_FOR_THE_BAR_TO_SETTLE = 3;
+}
+
+Routine GameManager::StartPlayMode(std::shared_ptr<const LevelData> levelData, std::string mapName,
+                                   [[maybe_unused]] bool comesFromEditMode) {
+    LoadingScreenUIWindow::OpenWindow("Loading", false);
+    IsInMainMenu = false;
+    // LATER(editor): unless comesFromEditMode, close the play/edit switch (and drop the maybe_unused above)
+    EditorPlayer->SetPlayMode();
+    CurrentLevelData = std::move(levelData);
+    NameCurrentMap(mapName);
+
+    ObjectiveManager::Spawn();
+    ObjectiveManager::Instance->Initialize();
+    GetAmountOfCompletedObjectives(CurrentLevelData);
+    ObjectiveUI::CreateUI();
+    // LATER(editor): close the editor window
+    MainMenuUIWindow::CloseIfOpen();
+
+    co_await Frames(FRAMES_FOR_THE_BAR_TO_SETTLE);
+    LoadingScreenUIWindow::CloseIfOpen();
+    if (SoundManager::Instance) SoundManager::Instance->PlayBackgroundMusic(false);
+}
+
+void GameManager::NameCurrentMap(const std::string& mapName) {
+    CurrentLevelName = mapName;
+    CurrentLevelNameTranslated.clear();
+    if (!IsInPlayMode || !CurrentLevelData) return;
+
+    const auto& maps = CurrentLevelData->LevelCollection;
+    const auto map = std::ranges::find(maps, mapName, &LevelData::LevelTypeData::FileName);
+    if (map == maps.end()) return;
+    CurrentLevelName = map->DisplayName;
+    CurrentLevelNameTranslated = Term(map->TranslationKey);
+}
+
+Routine GameManager::StartPlaymode(bool openObjectiveUI) {
+    LevelEditorPlayer::ClearSelection(nullptr);
+    // LATER(editor): IsPlaying = true when the play/edit switch is open
+    ResetPlacedObjects();
+    co_await OpenObjectiveUI(true, openObjectiveUI);
+}
+
+void GameManager::ResetPlacedObjects() {
+    for (const auto& character : CharacterMovebehaviour::Characters) character->ResetToInitialLocation();
+    for (const auto& placed : UniqueIdentificationComponent::AllUniqueObjects) {
+        if (auto* interactable = placed->GetComponent<InteractableObject>()) interactable->ResetToStart();
+        if (auto* animation = placed->GetComponent<AnimationHandler>()) animation->ResetAnimation();
+    }
+}
+
+Routine GameManager::OpenObjectiveUI(bool isFreshLoad, bool openUI) {
+    if (isFreshLoad) {
+        ObjectivesSaveLoad::ClearCurrentLevelProgress(Instance->CurrentLevelName);
+        co_await Instance->StartPlayMode(Instance->CurrentLevelData, Instance->CurrentLevelName, true);
+    }
+    // The loading screen took the input when it opened; a new bar takes it back.
+    ObjectiveUI::CloseIfOpen();
+    co_await NextFrame();
+    if (openUI) ObjectiveUI::CreateUI();
+}
+
+void GameManager::StartNextMap() {
+    if (!CurrentLevelData) return Log::Warning("Attempted to start next map but no leveldata was set");
+
+    const auto& maps = CurrentLevelData->LevelCollection;
+    auto map = std::ranges::find(maps, CurrentLevelName, &LevelData::LevelTypeData::DisplayName);
+    if (map == maps.end()) return;
+    if (++map == maps.end()) return ToggleMainMenu();
+
+    LoadingScreenUIWindow::OpenWindow(Term("LOADING_TEXT") + " " + Term(map->TranslationKey), false);
+    StartRoutine(
+        LevelEditorSaveLoad::LoadPremadeGame(GetFileInfo(map->FileName), CurrentLevelData, map->FileName, true));
+    CameraMovement::Instance->SetCameraPosition(map->CameraStartLocation, true);
+}
+
+}  // namespace quelora
