@@ -73,6 +73,8 @@ public:
     static Routine ReplaceMap(SaveInfo info, bool closeLoadingScreen);
     /// Every placeable template, sorted by path.
     static const std::vector<Template>& CollectListOfSpawnables();
+    /// The template with that catalogue id, or an empty one. No other template is read for this.
+    static Template FindSpawnable(int objectId);
 
     /// Loads the options and shows the privacy notice if it is due.
     static Routine FirstTimeOpen();

@@ -31,14 +31,6 @@ float Share(std::size_t part, std::size_t whole) {
     return static_cast<float>(part) / static_cast<float>(whole);
 }
 
-const Template* FindSpawnable(int objectId) {
-    for (const Template& entry : LevelEditorSaveLoad::CollectListOfSpawnables()) {
-        if (entry.Root()->GetComponent<UniqueIdentificationComponent>()->IdentificationNumber == objectId)
-            return &entry;
-    }
-    return nullptr;
-}
-
 void MakeObjective(SceneObject& object, const SaveObjectSpecificData& record) {
     auto* objective = object.GetComponent<InteractableObject>();
     if (!objective) {
@@ -81,30 +73,19 @@ Routine PlaceGroups(std::vector<ObjectSavingInfo> groups) {
         if (i > 0 && i % GROUPS_PER_FRAME == 0) co_await NextFrame();
         LoadingScreenUIWindow::SetProgress(Lerp(CLEARING_SHARE, 1.0f, Share(i, groups.size())));
 
-        const Template* from = FindSpawnable(groups[i].ObjectId);
+        const Template from = LevelEditorSaveLoad::FindSpawnable(groups[i].ObjectId);
         if (!from) {
             Log::Warning("The catalogue has no object with the id {}", groups[i].ObjectId);
             continue;
         }
         for (const SaveObjectSpecificData& record : groups[i].ObjectData) {
             if (objectsPlaced++ % OBJECTS_PER_FRAME == 0) co_await NextFrame();
-            Place(*from, record);
+            Place(from, record);
         }
     }
 }
 
 }  // namespace
-
-const std::vector<Template>& LevelEditorSaveLoad::CollectListOfSpawnables() {
-    static auto& catalogue = RunState<std::vector<Template>>();
-    if (catalogue.empty()) {
-        catalogue = Template::AllIn("LevelEditorObjects");
-        std::erase_if(catalogue, [](const Template& entry) {
-            return !entry || !entry.Root()->GetComponent<UniqueIdentificationComponent>();
-        });
-    }
-    return catalogue;
-}
 
 Routine LevelEditorSaveLoad::ClearPlayAreaOverTime() {
     co_await NextFrame();

@@ -181,16 +181,19 @@ void BakeObjects(BakeJob& job, const std::string& period) {
     std::map<int, std::string> owners;
     std::vector<AtlasEntry> sprites, icons;
     std::string templates;
+    Json byId = Json::object();
     for (std::optional<ObjectBaker>& one : baked) {
         const auto [owner, isNew] = owners.emplace(one->Object.Id, one->Object.Name);
         if (!isNew) Refuse(one->Object.Facts["id"].Where, "the id {} is taken by {}", owner->first, owner->second);
         std::ranges::move(one->Sprites, std::back_inserter(sprites));
         icons.push_back(std::move(one->Icon));
         templates += one->Resource() + "\n";
+        byId[std::to_string(one->Object.Id)] = one->Resource();
     }
     WriteAtlas(job, period, sprites);
     WriteAtlas(job, period + "Icons", icons);
     job.Write(".templates/" + period, templates);
+    job.WriteJson("ObjectIds/" + period, byId);
 }
 
 }  // namespace quelora
