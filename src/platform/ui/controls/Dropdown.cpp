@@ -14,6 +14,7 @@
 #include "platform/ui/graphics/Canvas.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Label.h"
+#include "platform/ui/layout/Layout.h"
 
 namespace quelora {
 
@@ -88,6 +89,7 @@ void Dropdown::Show() {
     _openList = list->GetRect();
     auto* openView = list->GetComponentInChildren<ScrollView>();
     Button* chosen = CreateEntries(*openView->Content)[static_cast<size_t>(_value)];
+    Layout::Rebuild(*list);
     PlaceList();
     openView->SetProgress(Vec2(0));
     openView->Reveal(*chosen->GetRect());
@@ -111,17 +113,12 @@ void Dropdown::CreateBlocker() {
 std::vector<Button*> Dropdown::CreateEntries(RectTransform& content) {
     SceneObject& pattern = content.Object().GetComponentInChildren<Button>(Include::Inactive)->Object();
     pattern.SetActive(false);
-    const float height = pattern.GetRect()->Size().y;
     std::vector<Button*> entries;
     for (const std::string& option : _options) {
         const int index = static_cast<int>(entries.size());
         SceneObject* entry = Scene::Instantiate(pattern, &content.Object());
         entry->Name = "Option" + std::to_string(index);
         entry->SetActive(true);
-        RectTransform& rect = *entry->GetRect();
-        rect.AnchorMin.y = rect.AnchorMax.y = rect.Pivot.y = 1;
-        rect.AnchoredPosition.y = -height * static_cast<float>(index);
-        rect.SizeDelta.y = height;
         if (auto* label = entry->GetComponentInChildren<Label>()) label->Text = option;
         if (SceneObject* mark = entry->Find("Checkmark")) mark->SetActive(index == _value);
 
@@ -131,7 +128,6 @@ std::vector<Button*> Dropdown::CreateEntries(RectTransform& content) {
             SetValue(index);
         });
     }
-    content.SetHeight(height * static_cast<float>(entries.size()));
     return entries;
 }
 

@@ -15,8 +15,8 @@ class Dropdown : public Selectable, public ClickHandler, public SubmitHandler {
 public:
     Ref<Label> Caption;
     /// A child that is switched off and has a `ScrollView`; each opening shows a copy, as wide as the control and at
-    /// most as high as this. Its content holds one `Button`, the pattern of an entry, with a `Label` somewhere below it
-    /// and a child "Checkmark".
+    /// most as high as this. Its content lays itself out and holds one `Button`, the pattern of an entry, with a
+    /// `Label` somewhere below it and a child "Checkmark".
     Ref<SceneObject> List;
     Event<int> OnValueChanged;
 
