@@ -1,7 +1,5 @@
 #include "journeys/Journey.h"
 
-#include <filesystem>
-
 #include "drive/Inspection.h"
 #include "frame/GameManager.h"
 #include "frame/splash/SplashScreenManager.h"
@@ -46,8 +44,7 @@ bool PathEndsWith(const SceneObject* object, std::string_view path) {
 
 }  // namespace
 
-Journey::Journey() : _folder(testing::TempDir() + "quelora-journey-XXXXXX") {
-    if (!mkdtemp(_folder.data())) throw std::runtime_error("cannot create " + _folder);
+Journey::Journey() {
     Log::MessageLogged().Subscribe(&_listener, [this](const LogMessage& message) {
         if (message.Type == LogType::Error) _errors.push_back(message.Text);
         if (message.Type == LogType::Warning) _warnings.push_back(message.Text);
@@ -58,7 +55,6 @@ void Journey::TearDown() {
     if (_driver && HasFailure()) Shot(testing::UnitTest::GetInstance()->current_test_info()->name());
     Stop();
     EXPECT_THAT(_errors, testing::IsEmpty()) << "The game logged errors";
-    std::filesystem::remove_all(_folder);
 }
 
 void Journey::Start(Launch launch) {
@@ -71,7 +67,7 @@ void Journey::StartWithoutWaiting(Launch launch) {
     _launch = std::move(launch);
     EngineOptions options = Driver::DefaultOptions();
     options.DataFolder = DataPath();
-    options.SettingsFile = _folder + "/settings.toml";
+    options.SettingsFile = _folder / "settings.toml";
     options.Locale = _launch.Locale;
     options.Size = _launch.Size;
     options.Seed = _launch.Seed;
@@ -86,7 +82,7 @@ Driver& Journey::Game() {
 }
 
 std::string Journey::DataPath(std::string_view relative, const std::string& player) const {
-    const std::string folder = _folder + "/" + (player.empty() ? _launch.Player : player);
+    const std::string folder = _folder / (player.empty() ? _launch.Player : player);
     return relative.empty() ? folder : fmt::format("{}/{}", folder, relative);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "drive/Driver.h"
 #include "platform/base/Ref.h"
 #include "platform/scene/SceneObject.h"
+#include "support/TemporaryFolder.h"
 
 namespace quelora {
 
@@ -93,7 +95,7 @@ private:
     [[noreturn]] void GiveUp(const std::string& reason) const;
     void ScrollTo(const SceneObject& control);
 
-    std::string _folder;
+    TemporaryFolder _folder;
     Launch _launch;
     std::vector<std::string> _errors, _warnings;
     Referable _listener;

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/base/RunState.h"
 
@@ -20,10 +21,9 @@ auto SdlFailure(const std::string& what) {
     return Failure(what + ": " + SDL_GetError());
 }
 
-/// With no desktop SDL falls back on drivers that show nothing, and the game would run unseen.
-bool DriverShowsNothing() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+/// Left to itself SDL falls back on drivers that show nothing, and has Wayland complain where there is none.
+const char* DesktopDrivers() {
+    return std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
 void AskForOpenGlEs2() {
@@ -39,13 +39,13 @@ void AskForOpenGlEs2() {
 }  // namespace
 
 Result<std::unique_ptr<Display>> Display::OpenWindow(const std::string& title, Resolution size) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, DesktopDrivers());
     // `Input` itself makes finger 0 and the primary button one.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     std::unique_ptr<Display> display(new Display);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SdlFailure("there is no display to open a window on");
-    if (DriverShowsNothing()) return Failure("there is no display to open a window on");
     if (auto opened = display->Open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI); !opened) {
         return Failure(opened.error());
     }
