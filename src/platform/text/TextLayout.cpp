@@ -16,6 +16,8 @@ constexpr const char* FONT_FAMILIES = "Comfortaa,WenQuanYi Micro Hei";
 constexpr float LINE_HEIGHT = 1.25f;
 /// Comfortaa's letters stand high in their line; this much of the font size brings them to its middle.
 constexpr float OPTICAL_DROP = 0.04f;
+/// Even Comfortaa's bold is light beside the outlines of the pictures; this much of the font size is added all round.
+constexpr float EXTRA_WEIGHT = 0.012f;
 constexpr float FIT_TOLERANCE = 0.5f;
 /// The largest texture that every graphics card takes.
 constexpr float MAX_PICTURE_SIDE = 4096;
@@ -55,28 +57,31 @@ PangoContext* Context() {
     return context;
 }
 
-/// Korean may break between any two syllables by Unicode's rules, but readers expect it to break at spaces.
-void KeepKoreanWordsWhole(const char* text, PangoAttrList* attributes) {
-    const auto isHangul = [](const char* at) {
-        return g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL;
-    };
+/// Gives each run of characters that match a copy of `attribute`, which it takes over.
+void MarkRuns(const char* text, PangoAttrList* attributes, gboolean (*matches)(gunichar), PangoAttribute* attribute) {
+    const Owned<PangoAttribute, pango_attribute_destroy> owner(attribute);
     for (const char* at = text; *at;) {
-        const char* start = at;
-        while (*at && isHangul(at)) at = g_utf8_next_char(at);
-        if (at == start) {
-            at = g_utf8_next_char(at);
-            continue;
-        }
-        PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
-        whole->start_index = static_cast<guint>(start - text);
-        whole->end_index = static_cast<guint>(at - text);
-        pango_attr_list_insert(attributes, whole);
+        attribute->start_index = static_cast<guint>(at - text);
+        const bool isMatch = matches(g_utf8_get_char(at));
+        while (*at && static_cast<bool>(matches(g_utf8_get_char(at))) == isMatch) at = g_utf8_next_char(at);
+        attribute->end_index = static_cast<guint>(at - text);
+        if (isMatch) pango_attr_list_insert(attributes, pango_attribute_copy(attribute));
     }
+}
+
+gboolean IsHangul(gunichar character) {
+    return g_unichar_get_script(character) == G_UNICODE_SCRIPT_HANGUL;
 }
 
 void SetSource(cairo_t* cairo, Color color) {
     // Red and blue change places: Cairo's pixels are BGRA in memory, and this makes them RGBA.
     cairo_set_source_rgba(cairo, color.b, color.g, color.r, color.a);
+}
+
+void Stroke(cairo_t* cairo, Color color, float reach) {
+    SetSource(cairo, color);
+    cairo_set_line_width(cairo, 2 * reach);
+    cairo_stroke_preserve(cairo);
 }
 
 }  // namespace
@@ -101,7 +106,10 @@ TextLayout::TextLayout(TextRequest request) : _request(std::move(request)), _sha
     if (_request.Wrap) pango_layout_set_width(layout, width);
 
     ShrinkToFit();
-    if (Fits()) return;
+    if (Fits()) {
+        BalanceLines();
+        return;
+    }
 
     // Breaking inside a word is the last resort, after shrinking.
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
@@ -129,7 +137,10 @@ void TextLayout::Shape(float fontSize) {
     pango_attr_list_insert(attributes.get(), pango_attr_line_height_new_absolute(ToPango(fontSize * LINE_HEIGHT)));
     // A ligature would leave no place for the caret between its letters.
     pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("liga=0"));
-    KeepKoreanWordsWhole(_shaped->Text(), attributes.get());
+    // Unicode lets Korean break between any two syllables, but its readers expect it to break at spaces.
+    MarkRuns(_shaped->Text(), attributes.get(), IsHangul, pango_attr_allow_breaks_new(FALSE));
+    // The second font has no bold, and one that is made up clogs its dense characters.
+    MarkRuns(_shaped->Text(), attributes.get(), g_unichar_iswide, pango_attr_weight_new(PANGO_WEIGHT_NORMAL));
     pango_layout_set_attributes(_shaped->Layout.get(), attributes.get());
     _shaped->Measure();
 }
@@ -152,6 +163,23 @@ void TextLayout::ShrinkToFit() {
         (Fits() ? good : tooLarge) = middle;
     }
     if (_fontSize != good) Shape(good);
+}
+
+void TextLayout::BalanceLines() {
+    const int lines = LineCount();
+    const bool isCentred = AlignmentFactors(_request.Alignment).x == 0.5f;
+    if (!_request.Wrap || !isCentred || lines < 2) return;
+
+    PangoLayout* layout = _shaped->Layout.get();
+    int wideEnough = pango_layout_get_width(layout);
+    int tooNarrow = wideEnough / 2;
+    while (wideEnough - tooNarrow > ToPango(_fontSize)) {
+        const int middle = (wideEnough + tooNarrow) / 2;
+        pango_layout_set_width(layout, middle);
+        (LineCount() == lines ? wideEnough : tooNarrow) = middle;
+    }
+    pango_layout_set_width(layout, wideEnough);
+    _shaped->Measure();
 }
 
 Vec2 TextLayout::Size() const {
@@ -233,8 +261,10 @@ TextPicture TextLayout::Rasterise(float pixelsPerUnit, const TextPaint& paint) c
 
     // The first baseline is put on a whole pixel, which keeps small letters sharp.
     const float baseline = FromPango(pango_layout_get_baseline(_shaped->Layout.get()));
-    const Vec2 inkMin(FromPango(ink.x) - paint.OutlineWidth, FromPango(ink.y) - baseline - paint.OutlineWidth);
-    const Vec2 inkSize = Vec2(FromPango(ink.width), FromPango(ink.height)) + 2 * paint.OutlineWidth;
+    const float weight = _request.Typeface == Font::Bold ? _fontSize * EXTRA_WEIGHT : 0;
+    const float spread = weight + paint.OutlineWidth;
+    const Vec2 inkMin(FromPango(ink.x) - spread, FromPango(ink.y) - baseline - spread);
+    const Vec2 inkSize = Vec2(FromPango(ink.width), FromPango(ink.height)) + 2 * spread;
     constexpr float CLEAR_EDGE = 2;
     const float scale = std::min(pixelsPerUnit, (MAX_PICTURE_SIDE - 4 * CLEAR_EDGE) / std::max(inkSize.x, inkSize.y));
     const Vec2 first = glm::floor(inkMin * scale) - CLEAR_EDGE;
@@ -255,14 +285,11 @@ TextPicture TextLayout::Rasterise(float pixelsPerUnit, const TextPaint& paint) c
     cairo_translate(cairo, -first.x, -first.y);
     cairo_scale(cairo, scale, scale);
     cairo_translate(cairo, 0, -baseline);
-    if (paint.OutlineWidth > 0) {
-        SetSource(cairo, paint.Outline);
-        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cairo, 2 * paint.OutlineWidth);
-        pango_cairo_layout_path(cairo, _shaped->Layout.get());
-        cairo_stroke(cairo);
-    }
-    SetSource(cairo, paint.Face);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    pango_cairo_layout_path(cairo, _shaped->Layout.get());
+    if (paint.OutlineWidth > 0) Stroke(cairo, paint.Outline, spread);
+    Stroke(cairo, paint.Face, weight);
+    cairo_new_path(cairo);
     pango_cairo_show_layout(cairo, _shaped->Layout.get());
     cairo_surface_flush(surface.get());
     return picture;

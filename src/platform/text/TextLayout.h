@@ -98,6 +98,8 @@ private:
     void Shape(float fontSize);
     bool Fits() const;
     void ShrinkToFit();
+    /// Narrows centred text as far as it keeps its number of lines, so that no word is left alone on the last.
+    void BalanceLines();
     /// Where the top left corner of the shaped lines lies in the box.
     Vec2 Corner() const;
     Rect ToBox(int x, int y, int width, int height) const;

@@ -48,6 +48,16 @@ TEST(TextLayout, ALongWordShrinksBeforeItIsBroken) {
     EXPECT_FALSE(broken.Overflows());
 }
 
+TEST(TextLayout, CentredLinesComeOutAboutEquallyLong) {
+    TextRequest request = Boxed("one two one two one two one two", {1000, 100});
+    const float whole = TextLayout(request).Size().x;
+    request.Box.x = whole - 10;
+    request.Alignment = TextAlignment::Center;
+    const TextLayout layout(request);
+    EXPECT_EQ(layout.LineCount(), 2);
+    EXPECT_LT(layout.Size().x, 0.6 * whole);
+}
+
 TEST(TextLayout, KoreanBreaksAtSpaces) {
     const std::string first = "숨은 ";
     const TextLayout layout(Boxed(first + "그림찾기", {120, 100}));

@@ -60,6 +60,7 @@ float Label::PreferredSize(Axis axis) const {
     TextRequest request = Request();
     request.MinFontSize = FontSize;
     request.Ellipsis = false;
+    request.Alignment = TextAlignment::TopLeft;
     request.Wrap = Wrap && !isWidth;
     request.Box = {request.Wrap ? request.Box.x : UNLIMITED, UNLIMITED};
 
