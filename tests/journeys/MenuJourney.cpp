@@ -73,8 +73,7 @@ TEST_F(MenuJourney, ThePauseWindowOffersWhatSuitsTheMap) {
     const std::pair<MapKind, std::string> cases[] = {
         {MapKind::Story, "ContinueButton ChooseMap OptionsButton QuitButton "},
         {MapKind::Online, "ContinueButton OnlineMap ReportMapButton OptionsButton QuitButton "},
-        {MapKind::Editor,
-         "ContinueButton CreateNewMapButton OptionsButton QuitButton SaveGameButton LoadGameButton SaveRemoteButton "}};
+        {MapKind::Editor, "ContinueButton CreateNewMapButton OptionsButton QuitButton SaveGameButton LoadGameButton "}};
     for (const auto& [kind, entries] : cases) {
         Pause(kind);
         EXPECT_EQ(Entries("IngamePauseUIWindow"), entries);

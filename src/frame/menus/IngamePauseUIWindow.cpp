@@ -95,7 +95,6 @@ void IngamePauseUIWindow::Offer(std::string_view path, bool isOffered, Action ac
 void IngamePauseUIWindow::OfferMapFileButtons(bool isOffered) {
     OnClick("Content/SaveGameButton", SaveGame)->Object().SetActive(isOffered);
     OnClick("Content/LoadGameButton", LoadGame)->Object().SetActive(isOffered);
-    OnClick("Content/SaveRemoteButton", PublishMap)->Object().SetActive(isOffered);
 }
 
 void IngamePauseUIWindow::Close() {
@@ -154,10 +153,6 @@ void IngamePauseUIWindow::SaveGame() {
 
 void IngamePauseUIWindow::LoadGame() {
     // LATER(editor): LoadUIWindow::OpenWindow, then CloseIfOpen
-}
-
-void IngamePauseUIWindow::PublishMap() {
-    // LATER(editor): Continue, then what the editor window's publish button does (the button must not be dead)
 }
 
 void IngamePauseUIWindow::ReturnToOnlineMaps() {

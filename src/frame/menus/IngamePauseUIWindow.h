@@ -22,7 +22,6 @@ public:
     static void CreateNewMap();
     static void SaveGame();
     static void LoadGame();
-    static void PublishMap();
     static void ReturnToOnlineMaps();
     static void ReportMap();
 

@@ -289,8 +289,8 @@ TextPicture TextLayout::Rasterise(float pixelsPerUnit, const TextPaint& paint) c
     pango_cairo_layout_path(cairo, _shaped->Layout.get());
     if (paint.OutlineWidth > 0) Stroke(cairo, paint.Outline, spread);
     Stroke(cairo, paint.Face, weight);
-    cairo_new_path(cairo);
-    pango_cairo_show_layout(cairo, _shaped->Layout.get());
+    // Filling the outlines, because showing the text would snap each letter to a pixel and spoil its spacing.
+    cairo_fill(cairo);
     cairo_surface_flush(surface.get());
     return picture;
 }
