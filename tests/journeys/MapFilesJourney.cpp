@@ -106,6 +106,29 @@ TEST_F(MapFilesJourney, AnOlderFileLoadsUntilANewOneStandsBesideIt) {
     EXPECT_THAT(Files::List(MapPath("")), IsEmpty());
 }
 
+TEST_F(MapFilesJourney, PlayingALocalMapStartsItAfreshAndMakesItsFolderTheCurrentOne) {
+    Start();
+    const SaveInfo map{.ObjectsSavingList = {{KEY, {{.ObjectName = "0", .IsObjective = true}}}}};
+    Put(MapPath("Village.quelora"), RecordEnvelope::Encode(map));
+    ObjectivesSaveLoad::SaveCompletedObjective("0", "Village");
+
+    const std::string folder = LevelEditorSaveLoad::MapsFolder();
+    GameManager::Instance->IsPlaying = true;
+    GameManager::Instance->StartRoutine(LevelEditorSaveLoad::LoadLevelPlayMode(nullptr, folder, "Village"));
+    WaitUntilLoaded();
+    EXPECT_EQ(Label("CompletedObjectiveLabel"), "0/1");
+    EXPECT_EQ(GameManager::Instance->CurrentLevelName, "Village");
+    EXPECT_EQ(GameManager::Instance->FolderLocation, folder);
+}
+
+TEST_F(MapFilesJourney, AStoryMapThatIsNotThereLeadsBackToTheMenu) {
+    Start();
+    GameManager::Instance->StartRoutine(LevelEditorSaveLoad::LoadPremadeGame("Nowhere", nullptr, "Nothing", true));
+    DismissError("FAILED_TO_LOAD_ERROR_TEXT");
+    EXPECT_TRUE(IsOpen("MainMenuUIWindow"));
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
 TEST_F(MapFilesJourney, ALargeMapComesAndGoesOverSeveralFrames) {
     Edit({});
     const auto countsWhile = [&](Routine routine) {
