@@ -15,14 +15,7 @@ SpriteBatch& frame = RunState<SpriteBatch>();
 // Tied to the context, not to a run of the game.
 std::unique_ptr<GraphicsCard> card;
 
-}  // namespace
-
-void Graphics::DrawFrame(const DrawInterface& drawInterface) {
-    Compose(drawInterface);
-    Submit();
-}
-
-const SpriteBatch& Graphics::Compose(const DrawInterface& drawInterface) {
+void Compose(const Graphics::DrawInterface& drawInterface) {
     const Camera* camera = Camera::Main();
     frame.Begin(Screen::Size(), camera ? camera->BackgroundColor : Color::Black());
     if (camera) {
@@ -31,12 +24,19 @@ const SpriteBatch& Graphics::Compose(const DrawInterface& drawInterface) {
         frame.SetView({});
     }
     if (drawInterface) drawInterface(frame);
-    return frame;
 }
 
-void Graphics::Submit() {
+}  // namespace
+
+void Graphics::DrawFrame(const DrawInterface& drawInterface) {
+    Compose(drawInterface);
     if (!card) card = std::make_unique<GraphicsCard>();
+    card->Prepare(frame);
     card->Draw(frame);
+}
+
+void Graphics::DrawAgain() {
+    if (card) card->Draw(frame);
 }
 
 int Graphics::DrawCalls() {

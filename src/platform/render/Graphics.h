@@ -13,13 +13,10 @@ class Graphics {
 public:
     using DrawInterface = std::function<void(SpriteBatch&)>;
 
-    /// `Compose`, then `Submit`.
+    /// At the size of the screen: first what the main camera sees, then whatever `drawInterface` adds, in pixels.
     static void DrawFrame(const DrawInterface& drawInterface);
-    /// Fills the frame's batch, at the size of the screen: first what the main camera sees, then whatever
-    /// `drawInterface` adds, in pixels. It needs no context.
-    static const SpriteBatch& Compose(const DrawInterface& drawInterface);
-    /// Draws the batch that was last composed; it may be drawn any number of times.
-    static void Submit();
+    /// Sends the finished vertices of the last frame once more, and does nothing else: the least that a frame can cost.
+    static void DrawAgain();
     static int DrawCalls();
 
     /// Writes what has been drawn to a PNG file. Call it before presenting.

@@ -14,7 +14,9 @@ namespace {
 using Vertex = SpriteBatch::Vertex;
 enum Attribute : GLuint { PIXEL, TEXEL, TINT };
 
-constexpr std::size_t VERTICES_PER_QUAD = 4;
+/// Room for the closest view of a crowded map, several times over.
+constexpr int FIRST_SHEET_WIDTH = 4096, FIRST_SHEET_HEIGHT = 3072;
+constexpr std::size_t VERTICES_PER_QUAD = SpriteBatch::VERTICES_PER_QUAD;
 constexpr std::array<GLushort, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
 /// As many as 16-bit indices can reach.
 constexpr std::size_t MAX_VERTICES_PER_DRAW = 65536;
@@ -33,21 +35,16 @@ void main() {
     color = tint;
 })";
 
-// Leaning half a level towards the larger mipmap keeps outlines crisp between two levels.
-constexpr const char* TEXTURED_SHADER = R"(#version 100
+constexpr const char* FRAGMENT_SHADER = R"(#version 100
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
 precision mediump float;
 #endif
-uniform sampler2D page;
+uniform sampler2D sheet;
 varying vec2 at;
 varying lowp vec4 color;
-void main() { gl_FragColor = texture2D(page, at, -0.5) * color; })";
-
-constexpr const char* PLAIN_SHADER = R"(#version 100
-varying lowp vec4 color;
-void main() { gl_FragColor = color; })";
+void main() { gl_FragColor = texture2D(sheet, at) * color; })";
 
 void Attach(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -57,10 +54,10 @@ void Attach(GLuint program, GLenum kind, const char* source) {
     glDeleteShader(shader);
 }
 
-GLuint Link(const char* fragmentSource) {
+GLuint LinkProgram() {
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, VERTEX_SHADER);
-    Attach(program, GL_FRAGMENT_SHADER, fragmentSource);
+    Attach(program, GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
     glBindAttribLocation(program, PIXEL, "pixel");
     glBindAttribLocation(program, TEXEL, "texel");
     glBindAttribLocation(program, TINT, "tint");
@@ -83,9 +80,45 @@ void SetScissor(const std::optional<Rect>& clip) {
     glScissor(left, bottom, std::lround(clip->Max.x) - left, std::lround(clip->Max.y) - bottom);
 }
 
+int LargestTextureSide() {
+    constexpr GLint LARGEST_WORTH_ITS_MEMORY = 8192;
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return std::min(side, LARGEST_WORTH_ITS_MEMORY);
+}
+
+void Paint(const PictureSheet::Arrival& arrival) {
+    constexpr int RIM = PictureSheet::RIM;
+    constexpr std::size_t PIXEL = PixelRows::BYTES_EACH;
+    const PixelRows picture = arrival.Picture->Decode(arrival.Level);
+    const int width = picture.Width + 2 * RIM, height = picture.Height + 2 * RIM;
+    const std::size_t rowBytes = PIXEL * picture.Width;
+
+    std::vector<std::uint8_t> rimmed(PIXEL * width * height);
+    std::uint8_t* next = rimmed.data();
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = &picture.Bytes[rowBytes * std::clamp(y - RIM, 0, picture.Height - 1)];
+        for (int i = 0; i < RIM; ++i) next = std::copy_n(row, PIXEL, next);
+        next = std::copy_n(row, rowBytes, next);
+        for (int i = 0; i < RIM; ++i) next = std::copy_n(row + rowBytes - PIXEL, PIXEL, next);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, arrival.X, arrival.Y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rimmed.data());
+}
+
 }  // namespace
 
-GraphicsCard::GraphicsCard() : _textured{TEXTURED_SHADER}, _plain{PLAIN_SHADER} {
+GraphicsCard::GraphicsCard()
+    : _sheet(FIRST_SHEET_WIDTH, FIRST_SHEET_HEIGHT, LargestTextureSide()), _program(LinkProgram()) {
+    glUseProgram(_program);
+    glGenTextures(1, &_texture);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    }
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    }
+
     std::vector<GLushort> indices;
     for (std::size_t first = 0; first < MAX_VERTICES_PER_DRAW; first += VERTICES_PER_QUAD) {
         for (const GLushort corner : QUAD_INDICES) indices.push_back(static_cast<GLushort>(first + corner));
@@ -105,8 +138,18 @@ GraphicsCard::GraphicsCard() : _textured{TEXTURED_SHADER}, _plain{PLAIN_SHADER} 
 GraphicsCard::~GraphicsCard() {
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
-    glDeleteProgram(_textured.Name);
-    glDeleteProgram(_plain.Name);
+    glDeleteTextures(1, &_texture);
+    glDeleteProgram(_program);
+}
+
+void GraphicsCard::Prepare(const SpriteBatch& batch) {
+    _sheet.Arrange(batch);
+    if (const Vec2 size(_sheet.Width(), _sheet.Height()); size != _textureSize) {
+        _textureSize = size;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _sheet.Width(), _sheet.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glUniform2f(glGetUniformLocation(_program, "textureSize"), size.x, size.y);
+    }
+    for (const auto& arrival : _sheet.TakeArrivals()) Paint(arrival);
 }
 
 void GraphicsCard::Draw(const SpriteBatch& batch) {
@@ -117,44 +160,17 @@ void GraphicsCard::Draw(const SpriteBatch& batch) {
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    _textures.BeginFrame();
-    UploadVertices(batch);
+    glUniform2f(glGetUniformLocation(_program, "screenSize"), screenSize.x, screenSize.y);
+    glBufferData(GL_ARRAY_BUFFER, _sheet.Vertices().size() * sizeof(Vertex), _sheet.Vertices().data(), GL_STREAM_DRAW);
     std::size_t next = 0;
     for (const auto& call : batch.Calls()) {
-        SetUp(call, screenSize);
+        SetScissor(call.Clip);
         for (const std::size_t end = next + call.Vertices.size(); next < end;) {
             const std::size_t count = std::min(end - next, MAX_VERTICES_PER_DRAW);
             DrawQuads(next, count);
             next += count;
         }
     }
-}
-
-void GraphicsCard::UploadVertices(const SpriteBatch& batch) {
-    _vertices.clear();
-    for (const auto& call : batch.Calls()) {
-        _vertices.insert(_vertices.end(), call.Vertices.begin(), call.Vertices.end());
-    }
-    glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(Vertex), _vertices.data(), GL_STREAM_DRAW);
-}
-
-void GraphicsCard::SetUp(const SpriteBatch::Call& call, Vec2 screenSize) {
-    if (call.Page) _textures.Bind(*call.Page);
-    Program& program = call.Page ? _textured : _plain;
-    const Vec2 textureSize = call.Page ? call.Page->Size() : Vec2(1);
-    Use(program);
-    glUniform2f(program.ScreenSize, screenSize.x, screenSize.y);
-    glUniform2f(program.TextureSize, textureSize.x, textureSize.y);
-    SetScissor(call.Clip);
-}
-
-void GraphicsCard::Use(Program& program) {
-    if (program.Name == 0) {
-        program.Name = Link(program.FragmentSource);
-        program.ScreenSize = glGetUniformLocation(program.Name, "screenSize");
-        program.TextureSize = glGetUniformLocation(program.Name, "textureSize");
-    }
-    glUseProgram(program.Name);
 }
 
 void GraphicsCard::DrawQuads(std::size_t firstVertex, std::size_t vertexCount) {

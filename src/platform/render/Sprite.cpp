@@ -12,39 +12,38 @@ namespace {
 using Atlas = std::map<std::string, Sprite>;
 
 struct AtlasEntry {
-    int Page = 0;
-    std::array<float, 4> Area{}, Border{};
-    Vec2 Pivot{0};
+    Vec2 Size{0}, Pivot{0};
     float PixelsPerUnit = 1;
+    std::array<float, 4> Border{};
+    /// The offset and the length of each level's PNG.
+    std::vector<std::array<int, 2>> Levels;
 
     void Describe(Fields& fields) {
-        fields("Page", Page)("Rect", Area)("Pivot", Pivot)("PixelsPerUnit", PixelsPerUnit)("Border", Border);
+        fields("Size", Size)("Pivot", Pivot)("PixelsPerUnit", PixelsPerUnit)("Border", Border)("Levels", Levels);
     }
 
-    Sprite ToSprite(std::string name, TexturePtr page) const {
-        const Vec2 corner(Area[0], Area[1]), size(Area[2], Area[3]);
-        const Vec2 lowerLeft(-Pivot.x, Pivot.y - size.y);
+    Sprite ToSprite(std::string name, std::shared_ptr<PicturePack> pack) const {
+        std::vector<PicturePack::Span> levels;
+        for (const auto [offset, length] : Levels) levels.push_back({std::size_t(offset), std::size_t(length)});
+        const Vec2 lowerLeft(-Pivot.x, Pivot.y - Size.y);
         return Sprite({.Name = std::move(name),
-                       .Page = std::move(page),
-                       .Texels = {corner, corner + size},
-                       .Bounds = {lowerLeft / PixelsPerUnit, (lowerLeft + size) / PixelsPerUnit},
+                       .Picture = Texture::FromPack(int(Size.x), int(Size.y), std::move(pack), std::move(levels)),
+                       .Texels = {Vec2(0), Size},
+                       .Bounds = {lowerLeft / PixelsPerUnit, (lowerLeft + Size) / PixelsPerUnit},
                        .PixelsPerUnit = PixelsPerUnit,
                        .Border = {Border[0], Border[1], Border[2], Border[3]}});
     }
 };
 
 Atlas ReadAtlas(const std::string& set) {
-    const DataNode data = Resources::LoadData("Atlases/" + set);
+    const auto pack = std::make_shared<PicturePack>(PicturePack{"Atlases/" + set});
+    const DataNode data = Resources::LoadData(pack->ResourcePath);
     if (!data) return {};
-
-    std::vector<TexturePtr> pages;
-    for (const DataNode& page : data["Pages"].Items()) pages.push_back(Texture::FromAtlasPage(page.AsString(), set));
 
     Atlas atlas;
     for (const auto& [key, node] : data["Sprites"].Members()) {
-        const auto entry = ReadAs<AtlasEntry>(node);
         const std::string name = set + "/" + key;
-        if (static_cast<std::size_t>(entry.Page) < pages.size()) atlas[name] = entry.ToSprite(name, pages[entry.Page]);
+        atlas[name] = ReadAs<AtlasEntry>(node).ToSprite(name, pack);
     }
     return atlas;
 }

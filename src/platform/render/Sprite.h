@@ -21,7 +21,7 @@ class Sprite {
 public:
     struct Data {
         std::string Name;
-        TexturePtr Page;
+        TexturePtr Picture;
         Rect Texels;
         Rect Bounds;
         float PixelsPerUnit = 1;
@@ -42,8 +42,8 @@ public:
     bool operator==(const Sprite&) const = default;
 
     const std::string& Name() const { return Get().Name; }
-    const TexturePtr& Page() const { return Get().Page; }
-    /// Where it lies on its page, in pixels from the page's top left.
+    const TexturePtr& Picture() const { return Get().Picture; }
+    /// The whole of `Picture`, in its pixels.
     const Rect& Texels() const { return Get().Texels; }
     /// What it covers around its pivot, in units (of the world or of the canvas) with y up.
     const Rect& Bounds() const { return Get().Bounds; }

@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <span>
 
 namespace quelora {
 namespace {
 
-constexpr float CELL_PIXELS = 8;
-
 std::array<std::uint8_t, 4> Premultiplied(Color color) {
     const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
     return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a), byte(color.a)};
-}
-
-int CellOf(float pixel) {
-    return static_cast<int>(pixel / CELL_PIXELS);
 }
 
 SpriteBatch::Corners CornersOf(const Rect& rect, const Affine& place) {
@@ -32,12 +25,10 @@ void SpriteBatch::Begin(Vec2 screenSize, Color background) {
     _view = {};
     _clip.reset();
     _calls.clear();
-    _columns = CellOf(screenSize.x) + 1;
-    _lastCallInCell.assign(static_cast<std::size_t>(_columns) * (CellOf(screenSize.y) + 1), 0);
 }
 
 void SpriteBatch::Draw(const Sprite& sprite, const Affine& place, Color tint) {
-    if (sprite) Draw(sprite.Page(), sprite.Bounds(), sprite.Texels(), tint, place);
+    if (sprite) Draw(sprite.Picture(), sprite.Bounds(), sprite.Texels(), tint, place);
 }
 
 void SpriteBatch::Draw(const TexturePtr& texture, const Rect& target, const Rect& texels, Color tint,
@@ -91,29 +82,11 @@ void SpriteBatch::Add(const TexturePtr& texture, const Corners& corners, const C
     if (_clip) covered = covered.Intersection(*_clip);
     if (covered.Width() <= 0 || covered.Height() <= 0) return;
 
-    auto& vertices = CallFor(texture, covered).Vertices;
+    if (_calls.empty() || _calls.back().Clip != _clip) _calls.push_back({_clip});
+    _calls.back().Pictures.push_back(texture);
+    auto& vertices = _calls.back().Vertices;
     const std::array tints{Premultiplied(nearTint), Premultiplied(farTint)};
     for (std::size_t i = 0; i < pixels.size(); ++i) vertices.push_back({pixels[i], texels[i], tints[i / 2]});
-}
-
-// Depth order mixes the pages of an atlas freely, which would cost a call for nearly every object. But order matters
-// only where quads overlap, so a quad may join any call from the last one that draws beneath it onwards.
-SpriteBatch::Call& SpriteBatch::CallFor(const TexturePtr& texture, const Rect& pixels) {
-    const int left = CellOf(pixels.Min.x), right = CellOf(pixels.Max.x);
-    const int bottom = CellOf(pixels.Min.y), top = CellOf(pixels.Max.y);
-    const auto cellsOf = [&](int row) {
-        return std::span(_lastCallInCell).subspan(row * _columns + left, right - left + 1);
-    };
-
-    std::uint32_t index = 0;
-    for (int row = bottom; row <= top; ++row) {
-        for (const std::uint32_t last : cellsOf(row)) index = std::max(index, last);
-    }
-    while (index < _calls.size() && (_calls[index].Page != texture || _calls[index].Clip != _clip)) ++index;
-    if (index == _calls.size()) _calls.push_back({texture, _clip});
-
-    for (int row = bottom; row <= top; ++row) std::ranges::fill(cellsOf(row), index);
-    return _calls[index];
 }
 
 }  // namespace quelora

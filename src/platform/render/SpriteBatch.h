@@ -14,8 +14,9 @@ namespace quelora {
 /// `Graphics` sends it to the graphics card. Pixels count from the bottom left; texels from a texture's top left.
 class SpriteBatch {
 public:
-    /// Four corners, going round.
-    using Corners = std::array<Vec2, 4>;
+    static constexpr std::size_t VERTICES_PER_QUAD = 4;
+    /// Going round.
+    using Corners = std::array<Vec2, VERTICES_PER_QUAD>;
 
     struct Vertex {
         Vec2 Pixel;
@@ -24,13 +25,12 @@ public:
         std::array<std::uint8_t, 4> Tint;
     };
 
-    /// Quads that the graphics card takes in one go.
+    /// A run of quads with one clip, which the graphics card takes in one go.
     struct Call {
-        /// Null for plain colour.
-        TexturePtr Page;
         std::optional<Rect> Clip;
-        /// Four to a quad.
         std::vector<Vertex> Vertices;
+        /// One for each quad; null for plain colour.
+        std::vector<TexturePtr> Pictures;
     };
 
     /// Empties the batch, and goes back to drawing in pixels with no clip.
@@ -59,16 +59,12 @@ public:
 private:
     /// The first two corners get `nearTint`, the others `farTint`.
     void Add(const TexturePtr& texture, const Corners& corners, const Corners& texels, Color nearTint, Color farTint);
-    Call& CallFor(const TexturePtr& texture, const Rect& pixels);
 
     Vec2 _screenSize{0};
     Color _background;
     Affine _view;
     std::optional<Rect> _clip;
     std::vector<Call> _calls;
-    /// For each cell of a grid over the screen, the last call that draws in it.
-    std::vector<std::uint32_t> _lastCallInCell;
-    int _columns = 0;
 };
 
 }  // namespace quelora

@@ -12,33 +12,58 @@ namespace quelora {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
-/// A picture for the graphics card. Nothing is decoded or uploaded before it is first drawn, so the game runs without
-/// a graphics context, and a texture outlives the context that it was drawn in.
+/// Rows from the top, four bytes to a pixel in the order RGBA, with premultiplied alpha.
+struct PixelRows {
+    static constexpr std::size_t BYTES_EACH = 4;
+
+    int Width = 0, Height = 0;
+    std::vector<std::uint8_t> Bytes;
+};
+
+/// The file in which the PNGs of one atlas lie end to end. It is read when the first of them is needed.
+struct PicturePack {
+    /// Where one PNG lies in it.
+    struct Span {
+        std::size_t Offset, Length;
+    };
+
+    std::string ResourcePath;
+    std::string Bytes;
+};
+
+/// A picture that can be drawn. It has one or more levels, each half the size of the one before. None is decoded
+/// before it is drawn, so the game runs without a graphics context, and a texture outlives the context that drew it.
 class Texture {
 public:
-    /// `pixels` are rows from the top, four bytes each in the order RGBA, with premultiplied alpha. It has no
-    /// mipmaps, so it is meant to be drawn at about its own size.
+    /// One level of `PixelRows`, so it is meant to be drawn at about its own size.
     static TexturePtr FromPixels(int width, int height, std::vector<std::uint8_t> pixels);
-    /// A mipmapped page of the atlas `set`. When memory runs short, the pages of sets that are no longer drawn are let
-    /// go; they come back from their files when they are next needed.
-    static TexturePtr FromAtlasPage(std::string resourcePath, std::string set);
+    static TexturePtr FromPack(int width, int height, std::shared_ptr<PicturePack> pack,
+                               std::vector<PicturePack::Span> levels);
 
-    Texture() = default;
-    Texture(const Texture&) = delete;
-    Texture& operator=(const Texture&) = delete;
-    ~Texture();
-
-    /// In pixels. An atlas page knows its size only once it has been drawn.
+    /// In pixels of level 0.
     Vec2 Size() const { return Vec2(_width, _height); }
+    int LevelCount() const { return static_cast<int>(_places.size()); }
+    int WidthAt(int level) const { return HalvedUpwards(_width, level); }
+    int HeightAt(int level) const { return HalvedUpwards(_height, level); }
+    /// A level that cannot be read is logged, and comes back clear.
+    PixelRows Decode(int level) const;
 
 private:
-    friend class TextureStore;
+    friend class PictureSheet;
+
+    /// Where a level lies on a sheet; it holds only while the sheet has the same edition.
+    struct Place {
+        std::uint64_t Edition = 0;
+        Vec2 Corner{0};
+    };
+
+    static int HalvedUpwards(int length, int times) { return (length + (1 << times) - 1) >> times; }
 
     int _width = 0, _height = 0;
     std::vector<std::uint8_t> _pixels;
-    std::string _resourcePath, _set;
-    /// The name in the current context; 0 while it is not uploaded.
-    unsigned _name = 0;
+    std::shared_ptr<PicturePack> _pack;
+    std::vector<PicturePack::Span> _levels;
+    std::vector<Place> _places;
 };
 
 }  // namespace quelora

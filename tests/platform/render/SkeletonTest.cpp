@@ -35,8 +35,8 @@ class SkeletonTest : public WorldTest {
 protected:
     void SetUp() override {
         Resources::SetFolder(_assets.Path());
-        ASSERT_TRUE(Files::Write(_assets / "Atlases/Set.json", R"({"Pages": ["Atlases/Set-0"], "Sprites": {
-            "Arm": {"Page": 0, "Rect": [0, 0, 100, 10], "Pivot": [0, 110], "PixelsPerUnit": 100}}})"));
+        ASSERT_TRUE(Files::Write(_assets / "Atlases/Set.json", R"({"Sprites": {
+            "Arm": {"Size": [100, 10], "Pivot": [0, 110], "PixelsPerUnit": 100}}})"));
         ASSERT_TRUE(Files::Write(_assets / "Rigs/Figure.json", R"({"Clips": {"Sink": {"Duration": 2, "Tracks": {
             "body": {"Y": [0, 200], "Ramp": true}, "arm": {"Rotate": [0, 180], "Ramp": true}, "tail": {"X": [5]}}}}})"));
         _skeleton = Add("figure", {10, 10}, R"({"Skeleton": {"Rig": "Rigs/Figure", "Clip": "Sink", "Shape": {

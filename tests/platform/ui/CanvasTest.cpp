@@ -107,18 +107,18 @@ TEST_F(CanvasTest, AFilledImageCoversItsShareOfTheRectangle) {
 TEST_F(CanvasTest, ALabelIsPaintedAgainOnlyWhenItsLookChanges) {
     Build(R"({"name": "Text", "rect": {"size": [200, 40]}, "Label": {"Text": "Sheep"}})");
     Label& label = *At("Text").GetComponent<Label>();
-    const TexturePtr first = Draw().at(0).Page;
+    const TexturePtr first = Draw().at(0).Pictures.at(0);
     label.GetRect()->AnchoredPosition += 10.3f;
     label.Color.a = 0.5f;
-    EXPECT_EQ(Draw().at(0).Page, first);
+    EXPECT_EQ(Draw().at(0).Pictures.at(0), first);
 
     label.Text = "Sheep and goats";
-    const float longer = Draw().at(0).Page->Size().x;
+    const float longer = Draw().at(0).Pictures.at(0)->Size().x;
     EXPECT_GT(longer, first->Size().x);
 
     Screen::Resized({2560, 1440});
     Canvas::LayoutAll();
-    EXPECT_NEAR(Draw().at(0).Page->Size().x, 2 * longer, 8);
+    EXPECT_NEAR(Draw().at(0).Pictures.at(0)->Size().x, 2 * longer, 8);
 }
 
 TEST_F(CanvasTest, ASheetGrowsWithItsTextAndShrinksAgain) {

@@ -1,10 +1,6 @@
 #include "bake/pictures/AtlasWriter.h"
 
-#define STB_RECT_PACK_IMPLEMENTATION
-#include <stb_rect_pack.h>
-
 #include <algorithm>
-#include <bit>
 #include <nlohmann/json.hpp>
 
 #include "bake/job/BakeJob.h"
@@ -13,84 +9,67 @@
 namespace quelora {
 namespace {
 
-constexpr int SMALLEST_PAGE = 64, LARGEST_PAGE = 2048;
-/// A picture's outermost pixels are repeated around it, or filtering would fade the edge of a stretched panel.
-constexpr int BLEED = 2;
-/// Kept clear between pictures, so that they do not run together in the mipmaps.
-constexpr int GAP = 16;
-constexpr int MARGIN = BLEED + GAP / 2;
+/// Enough for the smallest object at the widest zoom.
+constexpr std::size_t MOST_LEVELS = 5;
+/// A picture no larger than this is not worth halving.
+constexpr int SMALLEST_SIDE = 8;
 
-using Cells = std::vector<stbrp_rect>;
-
-struct Page {
-    int Width = SMALLEST_PAGE, Height = SMALLEST_PAGE;
-    Cells Contents;
-};
-
-bool TryToPack(const Page& page, Cells& cells) {
-    stbrp_context context;
-    std::vector<stbrp_node> skyline(page.Width);
-    stbrp_init_target(&context, page.Width, page.Height, skyline.data(), page.Width);
-    return stbrp_pack_rects(&context, cells.data(), int(cells.size())) != 0;
+std::uint32_t Average(const std::array<std::uint32_t, 4>& pixels) {
+    std::uint32_t average = 0;
+    for (const int shift : {0, 8, 16, 24}) {
+        std::uint32_t sum = 0;
+        for (const std::uint32_t pixel : pixels) sum += pixel >> shift & 0xff;
+        average |= (sum + 2) / 4 << shift;
+    }
+    return average;
 }
 
-/// Takes as many of `waiting` as fit, on the smallest page that holds them.
-Page FillPage(Cells& waiting) {
-    Page page;
-    for (const stbrp_rect& cell : waiting) {
-        page.Width = std::max(page.Width, int(std::bit_ceil(unsigned(cell.w))));
-        page.Height = std::max(page.Height, int(std::bit_ceil(unsigned(cell.h))));
-    }
-    while (!TryToPack(page, waiting) && std::min(page.Width, page.Height) < LARGEST_PAGE) {
-        (page.Width <= page.Height ? page.Width : page.Height) *= 2;
-    }
-    const auto isPacked = [](const stbrp_rect& cell) { return cell.was_packed != 0; };
-    std::ranges::copy_if(waiting, std::back_inserter(page.Contents), isPacked);
-    std::erase_if(waiting, isPacked);
-    return page;
-}
-
-Bitmap DrawPage(const Page& page, const std::vector<AtlasEntry>& entries) {
-    Bitmap bitmap(page.Width, page.Height);
-    for (const stbrp_rect& cell : page.Contents) {
-        const Bitmap& picture = entries[cell.id].Picture;
-        for (int y = -BLEED; y < picture.Height + BLEED; ++y) {
-            for (int x = -BLEED; x < picture.Width + BLEED; ++x) {
-                bitmap.At(cell.x + MARGIN + x, cell.y + MARGIN + y) =
-                    picture.At(std::clamp(x, 0, picture.Width - 1), std::clamp(y, 0, picture.Height - 1));
-            }
+Bitmap Halved(const Bitmap& picture) {
+    Bitmap half((picture.Width + 1) / 2, (picture.Height + 1) / 2);
+    for (int y = 0; y < half.Height; ++y) {
+        const int top = 2 * y, bottom = std::min(top + 1, picture.Height - 1);
+        for (int x = 0; x < half.Width; ++x) {
+            const int left = 2 * x, right = std::min(left + 1, picture.Width - 1);
+            half.At(x, y) = Average(
+                {picture.At(left, top), picture.At(right, top), picture.At(left, bottom), picture.At(right, bottom)});
         }
     }
-    return bitmap;
+    return half;
+}
+
+std::vector<std::string> PngsOfLevels(Bitmap picture) {
+    if (picture.IsEmpty()) return {};
+    std::vector<std::string> pngs{picture.ToPng()};
+    while (pngs.size() < MOST_LEVELS && std::max(picture.Width, picture.Height) > SMALLEST_SIDE) {
+        picture = Halved(picture);
+        pngs.push_back(picture.ToPng());
+    }
+    return pngs;
 }
 
 }  // namespace
 
 void WriteAtlas(BakeJob& job, const std::string& set, const std::vector<AtlasEntry>& entries) {
-    Cells waiting;
-    for (const AtlasEntry& entry : entries) {
-        const Bitmap& picture = entry.Picture;
-        waiting.push_back({int(waiting.size()), picture.Width + 2 * MARGIN, picture.Height + 2 * MARGIN});
-    }
-    std::vector<Page> pages;
-    while (!waiting.empty()) pages.push_back(FillPage(waiting));
+    std::vector<std::vector<std::string>> pngs(entries.size());
+    InParallel(entries.size(), [&](std::size_t i) { pngs[i] = PngsOfLevels(entries[i].Picture); });
 
-    std::vector<std::string> pageNames;
+    std::string pack;
     auto sprites = nlohmann::ordered_json::object();
-    for (const Page& page : pages) {
-        for (const stbrp_rect& cell : page.Contents) {
-            const auto& [name, picture, border] = entries[cell.id];
-            sprites[name] = {{"Page", pageNames.size()},
-                             {"Rect", {cell.x + MARGIN, cell.y + MARGIN, picture.Width, picture.Height}},
-                             {"Pivot", {picture.Pivot.x, picture.Pivot.y}},
-                             {"PixelsPerUnit", picture.Density},
-                             {"Border", border}};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto levels = nlohmann::ordered_json::array();
+        for (const std::string& png : pngs[i]) {
+            levels.push_back({pack.size(), png.size()});
+            pack += png;
         }
-        pageNames.push_back(fmt::format("Atlases/{}-{}", set, pageNames.size()));
+        const auto& [name, picture, border] = entries[i];
+        sprites[name] = {{"Size", {picture.Width, picture.Height}},
+                         {"Pivot", {picture.Pivot.x, picture.Pivot.y}},
+                         {"PixelsPerUnit", picture.Density},
+                         {"Border", border},
+                         {"Levels", levels}};
     }
-    InParallel(pages.size(),
-               [&](std::size_t i) { job.Write(pageNames[i] + ".png", DrawPage(pages[i], entries).ToPng()); });
-    job.WriteJson("Atlases/" + set, {{"Pages", pageNames}, {"Sprites", sprites}});
+    job.Write("Atlases/" + set + ".pack", pack);
+    job.WriteJson("Atlases/" + set, {{"Sprites", sprites}});
 }
 
 }  // namespace quelora

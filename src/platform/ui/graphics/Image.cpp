@@ -27,7 +27,7 @@ struct Patch {
 /// Draws the patches of one image.
 struct Brush {
     SpriteBatch& Batch;
-    const TexturePtr& Page;
+    const TexturePtr& Picture;
     const Affine& Place;
     Color Tint;
 
@@ -37,7 +37,7 @@ struct Brush {
             texels[i] = patch.TexelAt(corners[i]);
             corners[i] = Place * corners[i];
         }
-        Batch.DrawQuad(Page, corners, texels, Tint);
+        Batch.DrawQuad(Picture, corners, texels, Tint);
     }
 
     void Cropped(const Patch& patch, const Rect& crop) const {
@@ -79,7 +79,7 @@ struct Brush {
             for (size_t x = 0; x < 3; ++x) {
                 const Rect target{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
                 Rect texels{{u[x], v[y + 1]}, {u[x + 1], v[y]}};
-                // A slice with too little room is cut short: squeezed, it would be drawn from a blurred mipmap.
+                // A slice with too little room is cut short: squeezed, it might be drawn from a smaller level.
                 if (hasBorder) texels.Max = glm::min(texels.Max, texels.Min + target.Size() / scale);
                 Cropped({target, texels}, crop);
             }
@@ -102,7 +102,7 @@ void Image::Describe(Fields& fields) {
 
 void Image::Draw(SpriteBatch& batch, const Rect& area, const Affine& place, quelora::Color tint) {
     const quelora::Sprite& sprite = OverrideSprite ? OverrideSprite : Sprite;
-    const Brush brush{batch, sprite.Page(), place, Color * tint};
+    const Brush brush{batch, sprite.Picture(), place, Color * tint};
     if (area.Width() <= 0 || area.Height() <= 0 || brush.Tint.a <= 0 || !(FillAmount > 0)) return;
 
     const Rect target = PreserveAspect && sprite ? FitInside(area, sprite.Size()) : area;
