@@ -22,7 +22,9 @@ protected:
         TooltipBox::PointerEnter(At("Tool"), text, isBottomLine, false, "", isTopLine);
         return TooltipBox::TooltipBoxRect->WorldRect();
     }
-    static std::string Shown() { return TooltipBox::TooltipBoxRect->IsActive() ? TooltipBox::TooltipBoxText->Text : ""; }
+    static std::string Shown() {
+        return TooltipBox::TooltipBoxRect->IsActive() ? TooltipBox::TooltipBoxText->Text : "";
+    }
 };
 
 TEST_F(TooltipBoxTest, StandsOnTheSideThatHasRoom) {
@@ -52,7 +54,8 @@ TEST_F(TooltipBoxTest, HoldsWideScriptsAndStaysOnScreenAtAnyScale) {
                 const Rect box = BoxFor(corner, "選択したオブジェクトを反転", line == 1, line == 2);
                 const Rect screen{Vec2(-0.01f), Screen::Size() + Vec2(0.01f)};
                 EXPECT_TRUE(screen.Contains(box.Min) && screen.Contains(box.Max)) << size.Width << " " << line;
-                EXPECT_GE(TooltipBox::TooltipBoxText->GetRect()->Size().x, TooltipBox::TooltipBoxText->PreferredWidth());
+                EXPECT_GE(TooltipBox::TooltipBoxText->GetRect()->Size().x,
+                          TooltipBox::TooltipBoxText->PreferredWidth());
             }
         }
     }

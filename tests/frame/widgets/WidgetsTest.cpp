@@ -1,9 +1,11 @@
 #include "frame/widgets/ButtonHighlight.h"
 #include "frame/widgets/UIRaycast.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/graphics/Image.h"
 #include "support/InterfaceTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace quelora {
 
@@ -14,7 +16,8 @@ protected:
     /// A view 200 high over ten entries of 100, with `scroller` on it in place of its own following.
     void BuildList(const std::string& scroller) {
         std::string entries;
-        for (int i = 0; i < 10; ++i) entries += ButtonNode(std::to_string(i), {{0, 900 - 100 * i}, {200, 1000 - 100 * i}});
+        for (int i = 0; i < 10; ++i)
+            entries += ButtonNode(std::to_string(i), {{0, 900 - 100 * i}, {200, 1000 - 100 * i}});
         Build(ScrollNode({{100, 100}, {300, 300}}, {200, 1000}, R"("FollowSelection": false)", entries, scroller));
     }
     float ScrolledAfterSelecting(int entry) {
@@ -25,13 +28,14 @@ protected:
 };
 
 TEST_F(WidgetsTest, HoveringMovesTheSelectionOnlyWhileKeysHaveOne) {
-    Build(ButtonNode("Lit", {{0, 0}, {100, 100}}, R"("ButtonHighlight": {})") + ButtonNode("Other", {{200, 0}, {300, 100}}) +
-          Node("Field", {{400, 0}, {500, 100}}, R"("InputField": {})"));
+    Build(ButtonNode("Lit", {{0, 0}, {100, 100}}, R"("ButtonHighlight": {})") +
+          ButtonNode("Other", {{200, 0}, {300, 100}}) + Node("Field", {{400, 0}, {500, 100}}, R"("InputField": {})"));
     bool isLit = false;
     At<ButtonHighlight>("Lit").OnPointerEntered.Subscribe(&_listener, [&](SceneObject&) { isLit = true; });
     At<ButtonHighlight>("Lit").OnPointerExited.Subscribe(&_listener, [&](SceneObject&) { isLit = false; });
 
-    for (const auto& [before, after] : {std::pair<std::string, std::string>{"", ""}, {"Field", "Field"}, {"Other", "Lit"}}) {
+    for (const auto& [before, after] :
+         {std::pair<std::string, std::string>{"", ""}, {"Field", "Field"}, {"Other", "Lit"}}) {
         Move({600, 600});
         EXPECT_FALSE(isLit);
         EventSystem::SetSelected(before.empty() ? nullptr : &At(before));
@@ -73,6 +77,8 @@ TEST_F(WidgetsTest, EnsureVisibleBringsTheSelectionToTheTopUnlessThePointerIsThe
 }
 
 TEST_F(WidgetsTest, AHeldKeyMovesTheSelectedSliderEveryFrame) {
+    const TemporaryFolder preferences;
+    ASSERT_TRUE(DataFolder::Open(preferences.Path()));
     Build(Node("Volume", {{0, 0}, {200, 40}},
                R"("Slider": {"MaxValue": 100}, "ControllerMoveScrolBar": {"SliderUI": ".", "ButtonSelected": "."})"));
     Send(KeyEvent{Key::Right, true});

@@ -31,8 +31,7 @@ TEST_F(NavigationTest, KeysKeepToRowsAndColumnsAndSkipWhatCannotBeUsed) {
 
     At<Button>("Left").Navigation = {.Mode = NavigationMode::Explicit,
                                      .Up = At<Button>("Low"),
-                                     .Down = {},
-                                     .Left = {},
+
                                      .Right = At<Button>("Middle")};
     EXPECT_EQ(Neighbour("Left", Heading::Up), "Low");
     EXPECT_EQ(Neighbour("Left", Heading::Down), "");
