@@ -10,7 +10,7 @@ void BuildScene() {
     // The central object comes first, so that it has the first turn in every frame.
     Scene::Create("GameManager")->AddComponent<GameManager>();
     Template("SceneUtilities/SplashScreen").Instantiate()->Name = "SplashScreen";
-    // LATER(editor): the cursor's PlayerManager
+    Template("SceneUtilities/PlayerManager").Instantiate()->Name = "PlayerManager";
     // LATER(services): QueloraAnalytics, ReviewPopUp
 }
 

@@ -4,6 +4,7 @@
 
 #include "editor/objects/SelectedObject.h"
 #include "finding/camera/DrawingCanvas.h"
+#include "finding/cursor/PlayerManager.h"
 #include "frame/GameManager.h"
 #include "frame/input/PlayerInput.h"
 #include "maps/UniqueIdentificationComponent.h"
@@ -16,8 +17,7 @@ namespace quelora {
 REGISTER_COMPONENT(LevelEditorPlayer);
 
 Vec2 LevelEditorPlayer::PointerInWorld() {
-    // LATER(editor): in gamepad mode the pointer is PlayerManager::ControllerPos
-    return Camera::Main()->ScreenToWorld(PlayerInput::GetInputPosition());
+    return Camera::Main()->ScreenToWorld(PlayerManager::PointerPosition());
 }
 
 void LevelEditorPlayer::CollectCurrentObjects() {

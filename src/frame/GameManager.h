@@ -112,7 +112,9 @@ public:
     void OpenEditorMode();
     /// Brings the editor's window back and keeps the history.
     void ShowEditorUI();
-    /// Opens the editor on a new, empty map.
+    /// Forgets the current map and starts `StartEditorMode`.
+    void StartNewMap();
+    /// Opens the editor on an empty scene.
     Routine StartEditorMode();
     /// Enters play on the map that is in the scene.
     Routine StartPlayMode(std::shared_ptr<const LevelData> levelData, std::string mapName,

@@ -3,6 +3,8 @@
 #include "editor/LevelEditorPlayer.h"
 #include "frame/GameManager.h"
 #include "frame/input/PlayerInput.h"
+#include "maps/windows/LoadUIWindow.h"
+#include "maps/windows/SaveUIWindow.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
@@ -15,7 +17,7 @@ constexpr double SECONDS_TO_START_A_PAN = 0.3;
 constexpr float PINCH_PIXELS_PER_ZOOM_UNIT = 25;
 
 bool WindowTakesTheFingers() {
-    // LATER(editor): true while SaveUIWindow or LoadUIWindow is open
+    if (SaveUIWindow::IsOpen() || LoadUIWindow::IsOpen()) return true;
     // LATER(online): true while the map browser, the online menu, my maps or the map information window is open
     // LATER(services): true while GeneralOptionsUIWindow is open
     return GameManager::IsInMenu;

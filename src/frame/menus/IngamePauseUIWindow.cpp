@@ -1,11 +1,12 @@
 #include "frame/menus/IngamePauseUIWindow.h"
 
 #include "editor/LevelEditorPlayer.h"
-#include "editor/objects/SelectedObject.h"
 #include "finding/ObjectiveManager.h"
 #include "finding/selection/MapSelectionUIWindow.h"
 #include "frame/GameManager.h"
 #include "maps/records/MapInfo.h"
+#include "maps/windows/LoadUIWindow.h"
+#include "maps/windows/SaveUIWindow.h"
 #include "online/DBManager.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/RectTransform.h"
@@ -19,12 +20,6 @@ namespace {
 
 constexpr Vec2 PANEL_SIZE{400, 400};
 constexpr Vec2 PANEL_SIZE_WITH_REPORT{400, 500};
-
-void DeselectEverything() {
-    for (const Ref<SelectedObject>& object : std::exchange(LevelEditorPlayer::CurrentSelectedObjects, {})) {
-        if (object) object->DeSelect();
-    }
-}
 
 bool IsSomebodyElsesMap() {
     return DBManager::CurrentMapInfo && !DBManager::CurrentMapInfo->MapCreatedByLocalUser;
@@ -41,14 +36,7 @@ void LeaveEditor() {
 }
 
 void StartEmptyMap() {
-    GameManager& game = *GameManager::Instance;
-    game.CanSaveRemote = true;
-    game.CurrentLevelName.clear();
-    game.FolderLocation.clear();
-    game.CurrentLevelData = nullptr;
-    SelectedObject::CurrentObjectCount = 0;
-    game.ResetAutoSaveTimer();
-    game.StartRoutine(game.StartEditorMode());
+    GameManager::Instance->StartNewMap();
     // LATER(services): QueloraAnalytics::EndEditor, then StartEditor
     IngamePauseUIWindow::CloseIfOpen();
 }
@@ -64,7 +52,7 @@ void SendReport() {
 void IngamePauseUIWindow::Open() {
     UIWindow::Open();
     GameManager::IsInMenu = true;
-    DeselectEverything();
+    LevelEditorPlayer::DeselectAll();
 
     const bool isInPlay = GameManager::Instance->IsInPlayMode;
     const bool isOnline = isInPlay && DBManager::CurrentMapInfo;
@@ -148,11 +136,13 @@ void IngamePauseUIWindow::CreateNewMap() {
 }
 
 void IngamePauseUIWindow::SaveGame() {
-    // LATER(editor): SaveUIWindow::OpenWindow, then CloseIfOpen
+    SaveUIWindow::OpenWindow();
+    CloseIfOpen();
 }
 
 void IngamePauseUIWindow::LoadGame() {
-    // LATER(editor): LoadUIWindow::OpenWindow, then CloseIfOpen
+    LoadUIWindow::OpenWindow();
+    CloseIfOpen();
 }
 
 void IngamePauseUIWindow::ReturnToOnlineMaps() {

@@ -1,5 +1,6 @@
 #include "frame/menus/MainMenuUIWindow.h"
 
+#include "editor/menus/LevelEditorMenuWindow.h"
 #include "finding/selection/StorySelectionUIWindow.h"
 #include "frame/GameManager.h"
 #include "frame/windows/LoadingScreenUIWindow.h"
@@ -53,7 +54,8 @@ void MainMenuUIWindow::StartGame() {
 }
 
 void MainMenuUIWindow::StartEditor() {
-    // LATER(editor): LevelEditorMenuWindow::OpenWindow, then CloseIfOpen
+    LevelEditorMenuWindow::OpenWindow();
+    CloseIfOpen();
 }
 
 void MainMenuUIWindow::OpenOptions() {

@@ -1,4 +1,5 @@
 #include "editor/LevelEditorPlayer.h"
+#include "editor/objects/SelectedObject.h"
 #include "finding/ObjectiveUI.h"
 #include "frame/GameManager.h"
 #include "frame/common/Term.h"
@@ -24,6 +25,16 @@ void GameManager::ShowEditorUI() {
     ObjectiveUI::CloseIfOpen();
     MainMenuUIWindow::CloseIfOpen();
     // LATER(editor): LevelBuilderUIWindow::OpenWindow
+}
+
+void GameManager::StartNewMap() {
+    CanSaveRemote = true;
+    CurrentLevelName.clear();
+    FolderLocation.clear();
+    CurrentLevelData = nullptr;
+    SelectedObject::CurrentObjectCount = 0;
+    ResetAutoSaveTimer();
+    StartRoutine(StartEditorMode());
 }
 
 Routine GameManager::StartEditorMode() {

@@ -1,4 +1,8 @@
 #include "editor/LevelEditorPlayer.h"
+#include "editor/menus/CreateLevelUIWindow.h"
+#include "editor/menus/EditorTutorialWindow.h"
+#include "editor/menus/LevelEditorMenuWindow.h"
+#include "editor/window/LevelBuilderUIWindow.h"
 #include "finding/ObjectiveUI.h"
 #include "finding/selection/MapSelectionUIWindow.h"
 #include "finding/selection/StorySelectionUIWindow.h"
@@ -7,6 +11,8 @@
 #include "frame/menus/IngamePauseUIWindow.h"
 #include "frame/menus/MainMenuUIWindow.h"
 #include "frame/windows/LoadingScreenUIWindow.h"
+#include "maps/windows/LoadUIWindow.h"
+#include "maps/windows/SaveUIWindow.h"
 
 namespace quelora {
 namespace {
@@ -45,14 +51,17 @@ constexpr BackRow BACK_TABLE[] = {
     {MainMenuUIWindow::IsOpen, Stay},
     // LATER(online): the publish window stays
     // LATER(services): credits
-    // LATER(editor): tutorial, load window, editor menu, save window
+    {EditorTutorialWindow::IsOpen, [] { EditorTutorialWindow::CloseIfOpen(); }},
+    {LoadUIWindow::IsOpen, LoadUIWindow::GoBack},
+    {LevelEditorMenuWindow::IsOpen, CloseAndOpen<LevelEditorMenuWindow, MainMenuUIWindow>},
+    {SaveUIWindow::IsOpen, CloseAndOpen<SaveUIWindow, LevelBuilderUIWindow>},
     // LATER(services): general, video and sound options
     // LATER(online): the online menu stays
     {StorySelectionUIWindow::IsOpen, CloseAndOpen<StorySelectionUIWindow, MainMenuUIWindow>},
     // LATER(online): my maps and the map browser stay
     // LATER(services): key binding, controller layout
     {MapSelectionUIWindow::IsOpen, [] { MapSelectionUIWindow::ActiveUIWindow->OnBackButtonClicked(); }},
-    // LATER(editor): the create-level window stays
+    {CreateLevelUIWindow::IsOpen, Stay},
     {IngamePauseUIWindow::IsOpen, Resume},
 };
 
@@ -86,8 +95,9 @@ void GameManager::OpenMenu() {
 }
 
 void GameManager::CloseAllWindows() {
-    // LATER(editor), LATER(online), LATER(services): add your windows, in alphabetical order
-    CloseEach<IngamePauseUIWindow, MainMenuUIWindow, MapSelectionUIWindow>();
+    // LATER(online), LATER(services): add your windows, in alphabetical order
+    CloseEach<CreateLevelUIWindow, EditorTutorialWindow, IngamePauseUIWindow, LevelBuilderUIWindow,
+              LevelEditorMenuWindow, LoadUIWindow, MainMenuUIWindow, MapSelectionUIWindow, SaveUIWindow>();
 }
 
 }  // namespace quelora

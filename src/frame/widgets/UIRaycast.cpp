@@ -1,5 +1,6 @@
 #include "frame/widgets/UIRaycast.h"
 
+#include "finding/cursor/PlayerManager.h"
 #include "finding/interaction/InteractableObject.h"
 #include "frame/input/PlayerInput.h"
 #include "platform/render/Camera.h"
@@ -47,8 +48,7 @@ std::vector<SceneObject*> UIRaycast::HitsAndParents(Vec2 point) {
 }
 
 bool UIRaycast::CheckIfOnSelectable() {
-    // LATER(editor): in gamepad mode the point is the PlayerManager cursor's position
-    return AnyHas<Selectable>(HitsAndParents(PointerPosition()));
+    return AnyHas<Selectable>(HitsAndParents(PlayerManager::PointerPosition()));
 }
 
 bool UIRaycast::CheckIfInteractable() {

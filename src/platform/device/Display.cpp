@@ -144,6 +144,14 @@ void Display::SetCursorVisible(bool visible) {
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
+void Display::SetCursorShape(CursorShape shape) {
+    SDL_Cursor* previous = SDL_GetCursor();
+    SDL_SetCursor(SDL_CreateSystemCursor(shape == CursorShape::Hand   ? SDL_SYSTEM_CURSOR_HAND
+                                         : shape == CursorShape::Move ? SDL_SYSTEM_CURSOR_SIZEALL
+                                                                      : SDL_SYSTEM_CURSOR_ARROW));
+    SDL_FreeCursor(previous);
+}
+
 void Display::KeepAwake(bool awake) {
     awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }

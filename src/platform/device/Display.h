@@ -37,6 +37,7 @@ public:
     void SetFullScreen(bool fullScreen);
     void SetVSync(bool on);
     void SetCursorVisible(bool visible);
+    void SetCursorShape(CursorShape shape);
     void KeepAwake(bool awake);
     std::string RendererName() const;
 

@@ -94,6 +94,10 @@ bool Screen::IsCursorVisible() {
     return state.CursorVisible || Input::IsMouseInUse();
 }
 
+void Screen::SetCursorShape(CursorShape shape) {
+    if (Display::Window()) Display::Window()->SetCursorShape(shape);
+}
+
 void Screen::Resized(Resolution pixels, float density) {
     if (pixels != state.Pixels) Log::Info("The screen is {} by {}", pixels.Width, pixels.Height);
     state.Pixels = pixels;

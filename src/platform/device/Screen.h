@@ -12,6 +12,8 @@ struct Resolution {
     auto operator<=>(const Resolution&) const = default;
 };
 
+enum class CursorShape { Arrow, Hand, Move };
+
 /// What the game is drawn on. Without a window (in tests and tools) it is 1280 by 720 until told otherwise.
 class Screen {
 public:
@@ -40,6 +42,7 @@ public:
     /// The system pointer stays visible while a mouse is in use, whatever is asked for here.
     static void SetCursorVisible(bool visible);
     static bool IsCursorVisible();
+    static void SetCursorShape(CursorShape shape);
 
     /// Records the size that the window has taken.
     static void Resized(Resolution pixels, float density = 1);

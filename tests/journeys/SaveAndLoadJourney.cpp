@@ -1,0 +1,169 @@
+#include <filesystem>
+
+#include "journeys/MapJourney.h"
+#include "support/UnreadableLabels.h"
+
+namespace quelora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SaveAndLoadJourney : public MapJourney {
+protected:
+    void OpenSaveWindow() {
+        Key("Escape");
+        Click("SaveGameButton");
+        WaitFor("SaveFileNameInput");
+    }
+
+    void SaveAs(const std::string& name) {
+        Click("SaveFileNameInput");
+        Key("Ctrl+A");
+        Key("Backspace");
+        if (!name.empty()) Type(name);
+        Click("SaveUIWindowMobile/SaveButton");
+    }
+
+    void OpenLoadWindow() {
+        Click("EditorButton");
+        Click("LayoutGroup/LoadButton");
+        WaitFor("LoadScrollView");
+    }
+
+    void PutMap(const std::string& file, int objectId) {
+        Put(MapPath(file), RecordEnvelope::Encode(SaveInfo{.ObjectsSavingList = {{objectId, {{"0"}}}}}));
+    }
+
+    void EditVillage() {
+        Edit({{CRATE, {{"0"}}}});
+        if (IsOpen("EditorTutorialWindow")) Key("Space");
+    }
+
+    std::vector<std::string> MapFiles() const { return Files::List(MapPath("")); }
+};
+
+TEST_F(SaveAndLoadJourney, OnlyASoundNameIsSaved) {
+    EditVillage();
+    OpenSaveWindow();
+    const std::pair<std::string, const char*> refused[] = {
+        {"", "NO_FILE_SELECTED_TEXT"},
+        {"Four", "INVALID_FILE_NAME_TEXT"},
+        {std::string(26, 'a'), "INVALID_FILE_NAME_TEXT"},
+        {" Harbour", "INVALID_FILE_NAME_TEXT"},
+        {"../Harbour", "INVALID_FILE_NAME_TEXT"},
+        {"Shit town", "INVALID_FILE_NAME_TEXT"},
+        {"My AutoSave map", "AUTOSAVE_FILE_NAME_NOT_ALLOWED_TEXT"},
+    };
+    for (const auto& [name, complaint] : refused) {
+        SaveAs(name);
+        EXPECT_EQ(Label("ConfirmationText"), Term(complaint)) << name;
+        Click("OK_Btn");
+    }
+    EXPECT_THAT(MapFiles(), ElementsAre("Village.quelora"));
+
+    SaveAs("Гавань 2");
+    WaitUntilGone("SaveFileNameInput");
+    EXPECT_THAT(MapFiles(), ElementsAre("Village.quelora", "Гавань 2.quelora"));
+    EXPECT_TRUE(IsOpen("LevelBuilderUIWindow"));
+}
+
+TEST_F(SaveAndLoadJourney, AnotherMapIsOverwrittenOnlyAfterAYes) {
+    PutMap("Harbour.quelora", KEY);
+    const auto before = Files::Read(MapPath("Harbour.quelora"));
+    EditVillage();
+    OpenSaveWindow();
+    Click("Map Harbour");
+    EXPECT_THAT(UnreadableLabels(), IsEmpty());
+    Shot("save-window");
+
+    Click("SaveUIWindowMobile/SaveButton");
+    Click("No_Btn");
+    EXPECT_EQ(Files::Read(MapPath("Harbour.quelora")), before);
+
+    Click("SaveUIWindowMobile/SaveButton");
+    Click("Yes_Btn");
+    const auto saved = Files::Read(MapPath("Harbour.quelora")).and_then(RecordEnvelope::Decode<SaveInfo>);
+    EXPECT_EQ(saved.value().ObjectsSavingList.at(0).ObjectId, CRATE);
+}
+
+TEST_F(SaveAndLoadJourney, AfterAFailedSaveThePlayerCanTryAgain) {
+    EditVillage();
+    std::filesystem::create_directory(MapPath("Harbour.quelora"));
+    OpenSaveWindow();
+    SaveAs("Harbour");
+    EXPECT_EQ(Label("ConfirmationText"), Term("UNABLE_TO_SAVE_MAP_WRITE_FAIL_TEXT"));
+    EXPECT_EQ(TakeErrors().size(), 1);
+    EXPECT_EQ(GameManager::Instance->CurrentLevelName, "Village");
+
+    Click("OK_Btn");
+    SaveAs("Second try");
+    EXPECT_TRUE(Files::Exists(MapPath("Second try.quelora")));
+}
+
+TEST_F(SaveAndLoadJourney, ADoubleClickLoadsAndASlowOneOnlyChooses) {
+    PutMap("Harbour.quelora", KEY);
+    PutMap("Harbour.txt", CRATE);
+    PutMap("Old mill.txt", COTTAGE);
+    Start();
+    OpenLoadWindow();
+    EXPECT_EQ(FindAll("Map Harbour").size(), 1);
+
+    Click("Map Harbour");
+    Seconds(0.31);
+    Click("Map Harbour");
+    EXPECT_THAT(UnreadableLabels(), IsEmpty());
+    Shot("load-window");
+    ASSERT_TRUE(IsOpen("LoadUIWindow"));
+
+    Tap(Find("Map Harbour"));
+    WaitUntilLoaded();
+    ASSERT_EQ(PlacedObjects().size(), 1);
+    EXPECT_EQ(PlacedObjects()[0]->IdentificationNumber, KEY);
+}
+
+TEST_F(SaveAndLoadJourney, DeletingRemovesBothFilesOfAMapAndEscapeLeadsBackOut) {
+    PutMap("Harbour.quelora", KEY);
+    PutMap("Harbour.txt", CRATE);
+    Start();
+    OpenLoadWindow();
+    Click("DeleteButton");
+    EXPECT_EQ(Label("ConfirmationText"), Term("NO_FILE_TO_DELETE_TEXT"));
+    Click("OK_Btn");
+
+    Click("Map Harbour");
+    Click("DeleteButton");
+    Click("Yes_Btn");
+    WaitFor("NoMapsYet");
+    EXPECT_THAT(MapFiles(), IsEmpty());
+
+    Key("Escape");
+    WaitFor("NewGameButton");
+    Shot("editor-menu");
+    Key("Escape");
+    WaitFor("StartGameButton");
+}
+
+TEST_F(SaveAndLoadJourney, TheTutorialIsSeenOnceEvenByAnImpatientPlayer) {
+    Start();
+    for (const bool isFirstTime : {true, false}) {
+        Click("EditorButton");
+        Click("NewGameButton");
+        WaitFor("LevelBuilderUI");
+        Tap({600, 300});
+        WaitUntilLoaded();
+        ASSERT_EQ(IsOpen("EditorTutorialWindow"), isFirstTime);
+        if (isFirstTime) {
+            EXPECT_THAT(UnreadableLabels(), IsEmpty());
+            Seconds(1.6);
+            Shot("tutorial");
+            Key("Space");
+            WaitUntilGone("EditorTutorialWindowMobile");
+        }
+        EXPECT_EQ(GameManager::CurrentMode, CurrentState::CreateMode);
+        Restart();
+    }
+}
+
+}  // namespace
+}  // namespace quelora
