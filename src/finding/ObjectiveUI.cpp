@@ -7,6 +7,7 @@
 #include "frame/GameManager.h"
 #include "frame/common/MapNameDisplay.h"
 #include "frame/input/PlayerInput.h"
+#include "maps/records/HintTerm.h"
 #include "platform/input/InputPlayer.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/RectTransform.h"
@@ -22,21 +23,10 @@ REGISTER_COMPONENT(ObjectiveUI);
 
 namespace {
 
-/// The term categories of the hints, in the order of the time periods.
-constexpr std::array HINT_CATEGORIES{"PREHISTORY", "MIDDLEAGES", "EGYPT", "WESTERN",
-                                     "VIKING",     "JAPAN",      "ROMAN", "AZTEC"};
 constexpr float MAX_HINT_WIDTH = 820;
 constexpr float MIN_HINT_HEIGHT = 28;
 /// A longer hint shrinks rather than cover the map.
 constexpr float MAX_HINT_HEIGHT = 110;
-
-/// Empty when the key names no category.
-std::string HintTerm(const std::string& key) {
-    for (const std::string category : HINT_CATEGORIES) {
-        if (key.find(category) != std::string::npos) return category + "/" + key;
-    }
-    return "";
-}
 
 void FitBoxToText(RectTransform& box, const Label& text) {
     const Vec2 padding = box.Size() - text.GetRect()->Size();

@@ -1,9 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 
 #include "bake/Steps.h"
 #include "bake/job/BakeJob.h"
 #include "bake/sheets/ContactSheet.h"
+#include "bake/sheets/MapPreview.h"
 
 namespace quelora {
 namespace {
@@ -22,8 +24,12 @@ public:
         AddStep("languages", "Bakes the languages", BakeLanguages);
         AddNamedStep("pictures", "Bakes one set of pictures", BakePictureSet);
         AddNamedStep("objects", "Bakes the objects of one period", BakeObjects);
+        AddNamedStep("map", "Bakes one map, named as Folder/Name", BakeMap);
+        AddStep("dioramas", "Bakes the pictures of the maps", BakeDioramas);
+        AddStep("stories", "Bakes the stories, after their maps", BakeStories);
         AddStep("references", "Checks that the terms and resources that the other steps need exist", CheckReferences);
         AddSheet();
+        AddPreview();
     }
 
     int Run(int argc, char** argv) {
@@ -64,9 +70,34 @@ private:
         });
     }
 
+    void AddPreview() {
+        CLI::App* command = _app.add_subcommand("preview", "Draws a map and lists what looks wrong in it");
+        command->add_option("map", _name, "The map's YAML file")->required()->check(CLI::ExistingFile);
+        command->add_option("picture", _picture, "The PNG file to write")->required();
+        CLI::Option* size =
+            command->add_option("--size", _preview.Size, "Half the view's height; the game has 2 to 10");
+        size->check(CLI::PositiveNumber);
+        const auto setPlace = [this](const std::array<float, 2>& at) { _preview.At = {at[0], at[1]}; };
+        command->add_option_function<std::array<float, 2>>("--at", setPlace, "The view's middle, as x,y")
+            ->delimiter(',')
+            ->needs(size);
+        command->add_flag("--open", _preview.IsOpen, "Open the buildings and take away what breaks");
+        command->add_flag("--marks", _preview.ShowsMarks, "Show coordinates, paths and objectives");
+        command->add_flag("--diorama", _preview.ShowsDiorama, "Draw the diorama and its silhouette instead");
+        command->callback([this] { Preview(std::filesystem::absolute(_name).lexically_normal()); });
+    }
+
+    void Preview(const std::filesystem::path& map) {
+        const std::filesystem::path folder = map.parent_path();
+        AssetSources sources(folder.parent_path().parent_path());
+        _preview.Name = folder.filename() / map.stem();
+        for (const std::string& remark : _preview.Write(sources, _picture)) std::puts(remark.c_str());
+    }
+
     CLI::App _app{"Turns the text sources in assets/ into the resources that the game loads.", "quelora-bake"};
     std::string _sourceFolder = "assets", _bakedFolder = "build/assets", _step, _name, _picture;
     ContactSheet _sheet;
+    MapPreview _preview;
 };
 
 }  // namespace

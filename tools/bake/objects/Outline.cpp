@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <limits>
 #include <span>
 
 namespace quelora {
@@ -61,6 +62,12 @@ private:
     std::vector<bool> _solid, _followed;
 };
 
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float share = from == to ? 0 : glm::dot(point - from, along) / glm::dot(along, along);
+    return Distance(point, Lerp(from, to, share));
+}
+
 /// Ramer, Douglas and Peucker's method. Keeps the line's first point but not its last.
 void Simplify(std::span<const Vec2> line, float tolerance, Corners& kept) {
     const auto stray = [&](Vec2 point) { return DistanceToSegment(point, line.front(), line.back()); };
@@ -111,10 +118,31 @@ Rect BoundsOf(const Outline& outline) {
     return bounds;
 }
 
-float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 along = to - from;
-    const float share = from == to ? 0 : glm::dot(point - from, along) / glm::dot(along, along);
-    return Distance(point, Lerp(from, to, share));
+Rect Grown(const Rect& rect, float margin) {
+    return {rect.Min - margin, rect.Max + margin};
+}
+
+float DistanceOutside(const Outline& outline, Vec2 point) {
+    float distance = std::numeric_limits<float>::max();
+    bool isInside = false;
+    for (const Corners& polygon : outline) {
+        Vec2 from = polygon.back();
+        for (const Vec2 to : polygon) {
+            distance = std::min(distance, DistanceToSegment(point, from, to));
+            const bool spansRow = (from.y > point.y) != (to.y > point.y);
+            isInside ^= spansRow && point.x < Lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y));
+            from = to;
+        }
+    }
+    return isInside ? -distance : distance;
+}
+
+float DistanceToLine(Vec2 point, const Corners& line) {
+    float distance = Distance(point, line.front());
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        distance = std::min(distance, DistanceToSegment(point, line[i - 1], line[i]));
+    }
+    return distance;
 }
 
 }  // namespace quelora

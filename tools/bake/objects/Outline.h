@@ -18,6 +18,10 @@ Outline ColliderOf(const ObjectDrawing& drawing, const ObjectDrawing::Piece& pie
 /// The upright rectangle around an outline that is not empty.
 Rect BoundsOf(const Outline& outline);
 
-float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to);
+Rect Grown(const Rect& rect, float margin);
+
+/// To the nearest edge; negative inside the outline.
+float DistanceOutside(const Outline& outline, Vec2 point);
+float DistanceToLine(Vec2 point, const std::vector<Vec2>& line);
 
 }  // namespace quelora

@@ -33,6 +33,12 @@ Painter::~Painter() {
     cairo_destroy(_cairo);
 }
 
+void Painter::ClipTo(const std::vector<Vec2>& corners) {
+    cairo_reset_clip(_cairo);
+    Trace(corners);
+    if (!corners.empty()) cairo_clip(_cairo);
+}
+
 void Painter::Clear(std::uint32_t color) {
     SetColor(color);
     cairo_paint(_cairo);

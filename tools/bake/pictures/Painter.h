@@ -20,8 +20,11 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
+    const Bitmap& Target() const { return _target; }
     cairo_t* Cairo() const { return _cairo; }
 
+    /// Keeps what is drawn from now on inside the polygon; with no corners, lifts that.
+    void ClipTo(const std::vector<Vec2>& corners);
     void Clear(std::uint32_t color);
     /// `placement` takes the picture's own units (y up, from its pivot) to the target's.
     void Draw(const Bitmap& picture, const Affine& placement, float alpha = 1);
