@@ -90,9 +90,11 @@ void CameraMovement::EngageGameCamera() {
 void CameraMovement::SetCameraPosition(Vec2 position, bool resetZoom) {
     if (resetZoom) EngageGameCamera();
     MoveWithin(position, 0);
+    _sentTo = position;
 }
 
 void CameraMovement::KeepOnPlane() {
+    if (_sentTo) return SetCameraPosition(*_sentTo, false);
     MoveWithin(Object().Position(), 0);
 }
 
@@ -143,6 +145,7 @@ void CameraMovement::SimpleTouchMovement() {
 }
 
 void CameraMovement::MoveWithin(Vec2 position, float margin) {
+    _sentTo.reset();
     const Vec2 reach = Reach(margin);
     Object().SetPosition(glm::clamp(position, -reach, reach));
 }

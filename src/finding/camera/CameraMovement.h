@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/Component.h"
 
 namespace quelora {
@@ -30,7 +32,7 @@ public:
     void EngageGameCamera();
     /// As near to `position` as the plane allows.
     void SetCameraPosition(Vec2 position, bool resetZoom);
-    /// Pulls the view back onto a plane that no longer holds it.
+    /// For a plane or a window that has changed size: pulls the view back, or lets it reach where it was last sent.
     void KeepOnPlane();
     /// Applies the zoom value about the pointer.
     void SetCameraZoom();
@@ -68,6 +70,8 @@ private:
     /// From 0, the closest, to 1: the value asked for and the value last applied.
     float _currentZoomValue = 0, _previousZoomValue = 0;
     KeyPan _horizontalPan, _verticalPan;
+    /// Until the player moves the camera. A map's start is set while the plane still has the last map's size.
+    std::optional<Vec2> _sentTo;
     float _lastAspect = 0;
 };
 

@@ -11,6 +11,10 @@ namespace {
 /// A point nearer than this to where the character is placed is taken to be that place.
 constexpr float NEAREST_TO_START = 0.5f;
 
+Vec2 ScaleAround(const SceneObject& object) {
+    return object.Parent() ? object.Parent()->WorldScale() : Vec2(1);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(CharacterMovebehaviour);
@@ -49,7 +53,7 @@ bool CharacterMovebehaviour::IsWalking() const {
 void CharacterMovebehaviour::ResetToInitialLocation() {
     _currentPositionInMoveLocations = 0;
     if (!MoveLocations.empty()) Object().SetPosition(MoveLocations.front());
-    if (_placedScale) Object().LocalScale = *std::exchange(_placedScale, std::nullopt);
+    if (_placedScale) Object().LocalScale = *std::exchange(_placedScale, std::nullopt) / ScaleAround(Object());
     StartSegment();
 }
 
@@ -76,9 +80,9 @@ void CharacterMovebehaviour::StartSegment() {
 void CharacterMovebehaviour::FaceTarget() {
     auto* animation = GetComponent<AnimationHandler>();
     if (!animation) return;
-    if (!_placedScale) _placedScale = Object().LocalScale;
+    if (!_placedScale) _placedScale = Object().WorldScale();
     const bool goesLeft = _initialPosition.x > MoveLocations[_currentPositionInMoveLocations].x;
-    const bool isInMirroredBuilding = Object().Parent() && Object().Parent()->LocalScale.x < 0;
+    const bool isInMirroredBuilding = ScaleAround(Object()).x < 0;
     animation->MoveToDirection(goesLeft != isInMirroredBuilding ? 1 : -1);
 }
 

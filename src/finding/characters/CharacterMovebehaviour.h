@@ -41,7 +41,7 @@ private:
     float _fullDistanceToNextPoint = 0;
     /// The share of the segment that lies behind it.
     float _currentLerpPosition = 0;
-    /// Kept from its first turn, so that a test play does not change the map.
+    /// In the world. Kept from its first turn, so that a test play does not change the map.
     std::optional<Vec2> _placedScale;
 };
 

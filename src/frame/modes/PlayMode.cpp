@@ -41,6 +41,8 @@ Routine GameManager::StartPlayMode(std::shared_ptr<const LevelData> levelData, s
 
     co_await Frames(FRAMES_FOR_THE_BAR_TO_SETTLE);
     LoadingScreenUIWindow::CloseIfOpen();
+    // A loading screen that was new took the input on its first frame, after the bar had.
+    if (ObjectiveUI::IsOpen()) CurrentMode = CurrentState::PlayMode;
     if (SoundManager::Instance) SoundManager::Instance->PlayBackgroundMusic(false);
 }
 

@@ -17,8 +17,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Piece = ObjectDrawing::Piece;
 
-/// Pixels to the world unit. What lies flat is large and has no fine lines.
-constexpr float STANDING_DENSITY = 200, FLAT_DENSITY = 100;
+/// Pixels to the world unit. Terrain and ground are large and have no fine lines.
+constexpr float OBJECT_DENSITY = 200, GROUND_DENSITY = 100;
 constexpr int ICON_SIZE = 192, ICON_MARGIN = 6;
 constexpr float ICON_DENSITY = 2;
 constexpr double EFFECT_SECONDS = 1.2;
@@ -148,7 +148,7 @@ private:
         return {{"Bones", bones}, {"Slots", slots}};
     }
 
-    float Density() const { return Object.LiesFlat() ? FLAT_DENSITY : STANDING_DENSITY; }
+    float Density() const { return Object.Band < DepthBand::Flat ? GROUND_DENSITY : OBJECT_DENSITY; }
 
     std::string SpriteName(const Piece& piece) const {
         return piece.Name == "Body" ? Object.Name : Object.Name + "." + piece.Name;

@@ -10,7 +10,7 @@ namespace {
 using Nodes = std::vector<pugi::xml_node>;
 constexpr float SVG_UNITS = SvgDrawing::UNITS_PER_WORLD_UNIT;
 /// Clear pixels around a sprite, so that its outline is not cut off when it is drawn small.
-constexpr int SPRITE_MARGIN = 4;
+constexpr int SPRITE_MARGIN = 6;
 
 bool IsShadow(pugi::xml_node node) {
     if (!node) return false;
