@@ -72,8 +72,8 @@ void StyleName(const Button& button, const FontMaterial& material, float size) {
 
 void MapSelectionUIWindow::LinkDataToButtons() {
     const int foundInStory = GameManager::GetAmountOfCompletedObjectives(LinkedLevelData);
-    Child<Localize>("Title/Text").SetTerm(StoryDisplay::TitleTerm(*LinkedLevelData));
-    Child<Label>("StoryFinds/Text").Text =
+    Child<Localize>("Panel/Title/Text").SetTerm(StoryDisplay::TitleTerm(*LinkedLevelData));
+    Child<Label>("Panel/StoryFinds/Text").Text =
         StoryDisplay::Finds{foundInStory, StoryDisplay::ObjectivesIn(*LinkedLevelData)}.Text();
 
     _mapSelectionList.clear();
