@@ -22,6 +22,8 @@ struct ObjectSource {
 
     bool IsBuilding() const { return Drawing.Kind() == ObjectDrawing::Kinds::Building; }
     bool Breaks() const { return Drawing.Kind() == ObjectDrawing::Kinds::Destructible; }
+    bool LiesFlat() const { return Band < DepthBand::Standing; }
+
     std::string Period, Name;
     YamlNode Facts;
     ObjectDrawing Drawing;
