@@ -89,3 +89,14 @@ remove_what_former_steps_made()
 
 add_custom_target(assets ALL DEPENDS ${bake_steps})
 add_dependencies(assets sounds)
+
+# Apart from `assets`, because it needs the whole game and an artist should not have to wait for that.
+add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/assets-checked
+    COMMAND quelora-check-assets ${BAKED_ASSETS}
+    COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/assets-checked
+    DEPENDS quelora-check-assets ${bake_notes}/references.made
+    COMMENT "Checking the assets against the game"
+    VERBATIM)
+add_custom_target(check-assets ALL DEPENDS ${PROJECT_BINARY_DIR}/assets-checked)
+add_dependencies(check-assets assets)

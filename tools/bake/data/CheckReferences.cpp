@@ -23,7 +23,7 @@ void CheckReferences(BakeJob& job) {
     // The other languages are held to the original's terms when they are baked.
     const LanguageSource original = LanguageSource::Read(job.Sources, LanguageSource::ORIGINAL);
     std::set<std::string> mistakes;
-    for (const auto& note : std::filesystem::directory_iterator(job.NotesFolder())) {
+    for (const auto& note : std::filesystem::recursive_directory_iterator(job.NotesFolder())) {
         if (note.path().extension() != ".needs") continue;
         std::ifstream needs(note.path());
         std::string where, kind, name;

@@ -31,7 +31,7 @@ void CheckParents(const RigSource& rig) {
     if (!parents) return;
     for (const YamlNode& entry : parents->Entries()) {
         std::string bone = entry.Key;
-        for (std::size_t i = 0; i < parents->Children.size(); ++i) bone = rig.ParentOf(bone);
+        for (std::size_t i = 0; i <= parents->Children.size(); ++i) bone = rig.ParentOf(bone);
         if (bone != "root") Refuse(entry.Where, "the parents of '{}' go round in a ring", entry.Key);
     }
 }
