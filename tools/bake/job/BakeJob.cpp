@@ -94,7 +94,8 @@ void BakeJob::LeaveNotes() {
         if (!_made.contains(file)) fs::remove(_bakedFolder + file);
     }
 
-    std::string rule = EscapedForMake(notes + ".made") + ":";
+    // The build takes an empty rule for a missing one, and would repeat a step that read nothing for ever.
+    std::string rule = EscapedForMake(notes + ".made") + ": " + EscapedForMake(notes + ".needs");
     for (const std::string& file : Sources.FilesRead()) rule += " " + EscapedForMake(file);
     WriteBytes(notes + ".d", rule + "\n");
     WriteBytes(notes + ".needs", OneALine(_needs));
