@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/trigonometric.hpp>
+#include <numbers>
 
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
@@ -40,11 +41,16 @@ void ParticleRenderer::Describe(Fields& fields) {
 
 void ParticleRenderer::OnEnable() {
     _particles.clear();
-    for (int i = 0; i < Count; ++i) _particles.push_back(Roll(Time::Now() + Duration * i / Count));
+    // Steps of the golden ratio fill the fan evenly; plain chance would leave clumps and gaps.
+    const float first = Random::Range(0, 1);
+    for (int i = 0; i < Count; ++i) {
+        const float acrossFan = std::remainder(first + i * std::numbers::phi_v<float>, 1.0f);
+        _particles.push_back(Roll(Time::Now() + Duration * i / Count, Direction + Spread * acrossFan));
+    }
 }
 
-ParticleRenderer::Particle ParticleRenderer::Roll(double bornAt) const {
-    const float heading = glm::radians(Direction + EitherWay(Spread / 2));
+ParticleRenderer::Particle ParticleRenderer::Roll(double bornAt, float degrees) const {
+    const float heading = glm::radians(degrees);
     return {.BornAt = bornAt,
             .Lifetime = Within(Lifetime),
             .Size = Within(Size),

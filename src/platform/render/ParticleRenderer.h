@@ -52,7 +52,7 @@ private:
         Vec2 Start, Velocity;
     };
 
-    Particle Roll(double bornAt) const;
+    Particle Roll(double bornAt, float degrees) const;
     Affine PlaceAt(const Particle& particle, float age) const;
     Rect LocalBounds() const override { return {-Area / 2.0f, Area / 2.0f}; }
     float Leeway() const override;
