@@ -87,6 +87,33 @@ TEST_F(MenuJourney, ThePauseWindowOffersWhatSuitsTheMap) {
     }
 }
 
+TEST_F(MenuJourney, APausedStoryGoesOnOrChangesItsMapOrEnds) {
+    Start();
+    const auto playAndPause = [this] {
+        Click("PlayButton");
+        Frames(10);
+        Shot("loading");
+        WaitUntilLoaded();
+        Key("Escape");
+        Seconds(0.5);
+    };
+    Click("StartGameButton");
+    Click("MainStory");
+    playAndPause();
+    Shot("pause-story");
+    EXPECT_FALSE(IsOpen("ObjectiveUI"));
+    Key("Enter");
+    EXPECT_TRUE(IsOpen("ObjectiveUI"));
+    EXPECT_FALSE(GameManager::IsInMenu);
+
+    Key("Escape");
+    Click("ChooseMap");
+    playAndPause();
+    Click("QuitButton");
+    WaitUntilLoaded();
+    EXPECT_TRUE(IsOpen("MainMenuUIWindow"));
+}
+
 TEST_F(MenuJourney, LeavingTheEditorAsksFirst) {
     Start();
     Pause(MapKind::Editor);
