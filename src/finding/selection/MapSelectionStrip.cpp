@@ -108,6 +108,10 @@ void MapSelectionUIWindow::LinkMap(MapInfoCollection& parts, int index, int foun
     ShowLock(parts, findsMissing);
     ShowFinds(parts, {found, map.ObjectivesInMap});
 
+    const Ref<Button> previous = index > 0 ? _mapSelectionList.back().LinkedButton : nullptr;
+    parts.Button->Navigation = {.Mode = NavigationMode::Explicit, .Down = PlayButton, .Left = previous};
+    if (previous) previous->Navigation.Right = parts.Button;
+
     parts.Button->OnClick.Unsubscribe(this);
     OnClick(parts.Button, [this, index] { OnButtonClicked(index, false); });
     _mapSelectionList.push_back({map.FileName, parts.Button, map.CameraStartLocation, findsMissing > 0});
