@@ -66,5 +66,22 @@ TEST_F(CameraJourney, AStartBeyondTheLastMapsPlaneIsReachedOnceThePlaneHasGrown)
     EXPECT_THAT(View().Center(), IsAt(-25, 0));
 }
 
+TEST_F(CameraJourney, AViewIsDrawnTheSameAfterAnotherZoomAndInANewContext) {
+    const auto picture = [this] {
+        EXPECT_TRUE(Game().Shot(DataPath("view.png")));
+        return std::hash<std::string>()(Files::Read(DataPath("view.png")).value());
+    };
+    const std::vector<ObjectSavingInfo> map{{COTTAGE, {{.ObjectName = "0"}}}};
+    Play(map);
+    const auto first = picture();
+    const float size = std::exchange(Camera::Main()->OrthographicSize, 2);
+    EXPECT_NE(picture(), first);
+    Camera::Main()->OrthographicSize = size;
+    EXPECT_EQ(picture(), first);
+
+    Play(map);
+    EXPECT_EQ(picture(), first);
+}
+
 }  // namespace
 }  // namespace quelora
