@@ -111,7 +111,8 @@ TEST_F(SoundBake, AMistakeInARecipeNamesFileAndLine) {
         {"../B:\n  - {tone: 400}", "bad.yaml:3: a name has only"},
     };
     for (const auto& [recipe, complaint] : cases) {
-        const auto baked = BakeEffects(_workshop, {Source("bad.yaml", "A:\n  - {ring: 500}\n" + recipe)}, _folder / "out");
+        const auto baked =
+            BakeEffects(_workshop, {Source("bad.yaml", "A:\n  - {ring: 500}\n" + recipe)}, _folder / "out");
         ASSERT_FALSE(baked) << recipe;
         EXPECT_THAT(baked.error(), HasSubstr(complaint));
     }

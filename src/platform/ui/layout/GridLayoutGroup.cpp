@@ -15,7 +15,8 @@ void GridLayoutGroup::Describe(Fields& fields) {
 
 int GridLayoutGroup::CellCount(Axis axis) const {
     constexpr float ROUNDING_SLACK = 0.01f;
-    const float fitting = (Room(Axis::Horizontal) + Spacing.x + ROUNDING_SLACK) / std::max(CellSize.x + Spacing.x, 1.0f);
+    const float fitting =
+        (Room(Axis::Horizontal) + Spacing.x + ROUNDING_SLACK) / std::max(CellSize.x + Spacing.x, 1.0f);
     const int perLine = Rows > 0 ? Rows : Columns > 0 ? Columns : std::max(static_cast<int>(fitting), 1);
     if (axis == (Rows > 0 ? Axis::Vertical : Axis::Horizontal)) return perLine;
     return (static_cast<int>(Children().size()) + perLine - 1) / perLine;
