@@ -108,6 +108,8 @@ public:
 
     void ToggleMainMenu();
     void StartMainMenuScene(bool openMainmenu = true, bool closeLoadingScreen = true);
+    /// Gives the main-menu map its view, its stir and its music.
+    static void PresentMainMenuScene();
     /// Opens the editor on the map that is in the scene, with an empty history.
     void OpenEditorMode();
     /// Brings the editor's window back and keeps the history.
@@ -132,6 +134,23 @@ public:
     void ToggleIngamePauseUIWindow();
     void OpenMenu();
     static void CloseAllWindows();
+
+    // The connection to the map service, and publishing (online/connection/).
+
+    /// Opens the loading screen and signs in, first asking for a user name if none is stored. The caller then looks at
+    /// the two online states, and closes the loading screen.
+    Routine ConnectOnline(bool CloseLoadingScreen = true);
+    /// Also ends, with the player not signed in, when the user-name window is closed without a name.
+    Routine SignInAndroid();
+    /// Stores a new identity and signs in with it. The user-name window starts this before it closes.
+    Routine SignInPlayedWithoutLogin(std::string username);
+    /// False after `ConnectOnline` only when the player has declined to choose a user name.
+    static bool HasOnlineIdentity();
+    /// Probes the service, and signs in when that is due.
+    Routine CheckInternetConnection(bool closeLoadingScreen);
+    /// The publish check: a test play in which the author has to find everything, and then the publish window.
+    Routine StartRemoteSaveVerification();
+    Routine SendMapDataToServer(std::string mapName);
 
     // Dialogs (dialogs/). Texts, titles and captions are keys under "InGame/"; any action may be empty.
 
@@ -174,10 +193,13 @@ private:
     void CheckIfOverUI();
     void TickAutoSaveTimer();
     void NameCurrentMap(const std::string& mapName);
+    Routine WatchPublishCheck();
 
     Ref<SceneObject> _canvas;
     Ref<AudioSource> _buttonSound;
     double _nextAutoSaveTime = 0;
+    /// A user name has been chosen, and its sign-in has not ended yet.
+    bool _isCreatingAccount = false;
 };
 
 }  // namespace quelora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 namespace quelora {
 
 struct LevelData;
+struct MapInfo;
+struct Translation;
 
 /// Carries maps between their records and the scene, which is the working copy. Every loader decodes first, so that a
 /// damaged map costs nothing, and then clears and respawns over several frames. Loaders are started on the
@@ -57,7 +60,21 @@ public:
     /// Puts a random one of the main-menu maps that can be read into the scene, or else an empty plane.
     static Routine LoadMainMenuScene(bool closeLoadingScreenMidProcess, bool closeLoadingScreenAfter);
 
-    // LATER(online): RemoteSaveLevel, RemoteLoadLevel, LoadRandomRemoteLevel and TranslateMap with its statics
+    // Online maps (online/maps/).
+
+    /// Uploads the map in the scene under that name.
+    static Routine RemoteSaveLevel(std::string levelName);
+    /// Replaces the file of the map in the editor with the text that was published.
+    static Result<> StorePublishedMap(const std::string& text);
+    /// Plays a map from the service or from a download. `bytes` is its envelope without the Base64.
+    static Routine RemoteLoadLevel(std::string bytes, std::shared_ptr<MapInfo> info);
+    /// Plays the map, unless the player has begun it before: then another one is asked for. `leveldata` is JSON.
+    static Routine LoadRandomRemoteLevel(std::string leveldata, std::shared_ptr<MapInfo> info);
+
+    /// What `TranslateMap` has found, in the order of its texts.
+    static inline auto& TranslatedStrings = RunState<std::optional<std::vector<std::string>>>();
+    /// Asks the service's cache, and else the translation client, whose answer it leaves in the cache for the next player.
+    static Routine TranslateMap(int mapID, std::vector<std::string> sourceText, std::string languageCode);
 
     // The scene.
 
@@ -83,6 +100,12 @@ private:
     static void ReportLoadFailure(const std::string& reason);
     static Routine LoadLocalMap(std::string loadingTerm, std::string folderLocation, std::string levelName,
                                 bool& loaded);
+    /// Of an online map, for a player who is signed in.
+    static Routine TranslateHints();
+    static void OnTranslateSuccess(const std::vector<Translation>& translations);
+    static void OnTranslateFailed();
+
+    static inline bool& _waitingForTranslation = RunState(false);
 };
 
 }  // namespace quelora

@@ -1,8 +1,11 @@
 #include "drive/Driver.h"
 
+#include <thread>
+
 #include "app/BuildScene.h"
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
+#include "platform/net/Http.h"
 
 namespace quelora {
 namespace {
@@ -31,9 +34,14 @@ Result<Driver> Driver::Start(const EngineOptions& options) {
 
 void Driver::Frames(int count) {
     for (int i = 0; i < count && !Application::IsQuitting(); ++i) {
-        // LATER(online): while a transfer is under way, sleep for FRAME_SECONDS
+        // Or the game's clock, which the time limits run on, would race ahead of the network.
+        if (Http::IsBusy()) std::this_thread::sleep_for(std::chrono::duration<double>(FRAME_SECONDS));
         _engine->RunFrame(FRAME_SECONDS);
     }
+}
+
+void Driver::LongFrame(double seconds) {
+    _engine->RunFrame(seconds);
 }
 
 void Driver::Down(Vec2 position, int finger) {

@@ -22,6 +22,8 @@ public:
 
     /// Stops early when the game quits.
     void Frames(int count);
+    /// One frame in which so much game time passes, for reaching a time limit without waiting for it.
+    void LongFrame(double seconds);
     void Down(Vec2 position, int finger = 0);
     void Move(Vec2 position, int finger = 0);
     void Up(int finger = 0);

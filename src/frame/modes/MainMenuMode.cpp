@@ -41,7 +41,10 @@ void GameManager::StartMainMenuScene(bool openMainmenu, bool closeLoadingScreen)
     StartRoutine(LevelEditorSaveLoad::LoadMainMenuScene(closeLoadingScreen, true));
     if (openMainmenu) MainMenuUIWindow::OpenWindow();
     IsInMainMenu = true;
+    PresentMainMenuScene();
+}
 
+void GameManager::PresentMainMenuScene() {
     CameraMovement::Instance->SetCameraPosition(MENU_CAMERA_POSITION, true);
     Camera::Main()->OrthographicSize = MENU_CAMERA_SIZE;
     for (const auto& placed : UniqueIdentificationComponent::AllUniqueObjects) {

@@ -65,6 +65,13 @@ Result<> LevelEditorSaveLoad::SaveLevel(const std::string& folderLocation, const
     return saved;
 }
 
+Result<> LevelEditorSaveLoad::StorePublishedMap(const std::string& text) {
+    const GameManager& game = *GameManager::Instance;
+    return StemOf(game.FolderLocation, game.CurrentLevelName).and_then([&](const std::string& stem) {
+        return Files::Write(stem + NEW_FILE_EXTENSION, text);
+    });
+}
+
 Result<> LevelEditorSaveLoad::DeleteSaveFile(const std::string& folderLocation, const std::string& levelName) {
     auto deleted = StemOf(folderLocation, levelName).and_then(DeleteMapFiles);
     if (!deleted) Log::Error("{}", deleted.error());

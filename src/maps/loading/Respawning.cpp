@@ -105,7 +105,7 @@ Routine LevelEditorSaveLoad::SpawnItemsFromSaveOverTime(SaveInfo info, bool clos
     SelectedObject::CurrentObjectCount = 0;
     CanLinkToParent = false;
     co_await PlaceGroups(std::move(info.ObjectsSavingList));
-    // LATER(online): signed in and on an online map, translate the hints of the objectives in AllUniqueObjects
+    co_await TranslateHints();
     CanLinkToParent = true;
 
     const auto color = static_cast<TimePeriodeColor>(info.TimePeriodColor);

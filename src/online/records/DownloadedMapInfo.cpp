@@ -4,6 +4,16 @@
 
 namespace quelora {
 
+bool DownloadedMapInfo::Update(const DownloadedMapInfo& mapInfo) {
+    if (Equals(mapInfo)) return false;
+    *this = mapInfo;
+    return true;
+}
+
+void DownloadedMapInfoList::ListFields(RecordFields& field) {
+    field("MapList", MapList);
+}
+
 void DownloadedMapInfo::ListFields(RecordFields& field) {
     field("LevelName", LevelName);
     field("MapId", MapId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quelora {
 
@@ -22,8 +23,19 @@ struct DownloadedMapInfo {
     bool Played = false;
     bool Completed = false;
 
+    bool Equals(const DownloadedMapInfo& mapInfo) const { return *this == mapInfo; }
+    /// Takes over every field, and says whether that changed any.
+    bool Update(const DownloadedMapInfo& mapInfo);
+
     void ListFields(RecordFields& field);
     bool operator==(const DownloadedMapInfo&) const = default;
+};
+
+/// What the file of the favourites holds, and that of the downloads.
+struct DownloadedMapInfoList {
+    std::vector<DownloadedMapInfo> MapList;
+
+    void ListFields(RecordFields& field);
 };
 
 }  // namespace quelora

@@ -12,6 +12,7 @@
 #include "platform/device/Display.h"
 #include "platform/device/WindowEvents.h"
 #include "platform/input/Input.h"
+#include "platform/net/Http.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/DataFolder.h"
@@ -69,6 +70,7 @@ Engine::~Engine() {
     Mixer::Close();
     _events.reset();
     CloseDisplay();
+    Http::Drain();
     ResetRunState();
 }
 
@@ -104,6 +106,7 @@ bool Engine::IsPaused() const {
 
 void Engine::RunFrame(double seconds) {
     Time::BeginFrame(seconds);
+    Http::Poll();
     Input::BeginFrame();
     EventSystem::ProcessInput();
     Scene::RunFrame();

@@ -1,0 +1,88 @@
+// What `DBManager` does for an author: the name check, the upload and the deletion.
+
+#include "frame/GameManager.h"
+#include "maps/LevelEditorSaveLoad.h"
+#include "online/service/ServiceCall.h"
+// LATER(online): #include "online/windows/MyMapsUIWindow.h"
+// LATER(online): #include "online/windows/RemoteSaveUIWindow.h"
+#include "platform/base/Log.h"
+
+namespace quelora {
+namespace {
+
+using enum ServiceCall::LoadingScreen;
+
+/// The service stores an upload after it has answered.
+constexpr double SECONDS_BEFORE_VERIFYING = 3;
+constexpr char UPLOADED_TOO_SOON = '7';
+constexpr char BANNED = '6';
+
+void ReturnToEditor() {
+    GameManager::ResetPlacedObjects();
+    GameManager::Instance->OpenEditorMode();
+}
+
+void ShowUploadFailure(const std::string& text) {
+    GameManager::CreateErrorWindow(ReturnToEditor, text, "UPLOAD_UNSUCCESFUL_TITLE", false, !text.empty());
+}
+
+std::string RefusalText(const std::string& reply) {
+    if (reply.starts_with(UPLOADED_TOO_SOON)) return "QUICK_UPLOAD_ERROR_TEXT";
+    return reply.starts_with(BANNED) ? "BANNED_TEXT" : "";
+}
+
+void FinishUpload(const std::string& binaryData) {
+    GameManager::CreateErrorWindow(ReturnToEditor, "UPLOAD_SUCCESFUL_TEXT", "UPLOAD_SUCCESFUL_TITLE");
+    GameManager::Instance->CanSaveRemote = false;
+    if (const auto stored = LevelEditorSaveLoad::StorePublishedMap(binaryData); !stored) {
+        Log::Error("Failed to save data from online map, msg: {}", stored.error());
+    }
+}
+
+}  // namespace
+
+Routine DBManager::LevelExists(std::string levelName) {
+    Log::Info("Checking if level {} exists", levelName);
+    ServiceCall call;
+    co_await call.Ask(Stays, ServerConnectionData::LevelExistCheck, levelName);
+    if (!call.Succeeded) {
+        // Only the service can say that a name is taken, and it answers with a number.
+        const bool wasRefused = ServiceReply::Code(call.Reply) != ServiceReply::NO_CODE;
+        co_return GameManager::CreateErrorWindow({}, wasRefused ? "NAME_TAKEN_TEXT" : "UNABLE_TO_CONNECT_TEXT",
+                                                 "ERROR_TITLE_TEXT");
+    }
+    // LATER(online): if (RemoteSaveUIWindow::IsOpen()) co_await RemoteSaveUIWindow::ActiveUIWindow->AllowSave();
+}
+
+Routine DBManager::SaveLevelRemote(std::string levelName, std::string binaryData) {
+    ServiceCall upload;
+    co_await upload.Probe(Stays);
+    // The publish window closes after any attempt, so every ending has to lead back to the editor.
+    if (upload.IsUnreachable) co_return ServiceCall::ShowUnableToConnect(ReturnToEditor);
+
+    const FormFields fields{{ServiceRequest::LEVEL_NAME_FIELD, levelName}};
+    Items items = ServiceCall::Signed(binaryData);
+    co_await upload.Send(ServerConnectionData::SaveFileScriptName, items, fields);
+    const auto reference = ServiceReply::ParseUploadReference(upload.Elements());
+    if (!upload.Succeeded || !reference) co_return ShowUploadFailure(RefusalText(upload.Reply));
+
+    co_await Seconds(SECONDS_BEFORE_VERIFYING);
+    ServiceCall verification;
+    items = ServiceCall::Signed(*reference);
+    co_await verification.Send(ServerConnectionData::VerificationScriptFileName, items);
+    verification.Succeeded ? FinishUpload(binaryData) : ShowUploadFailure("UNABLE_TO_UPLOAD");
+}
+
+Routine DBManager::RemovemapFromDatabase(int mapId, [[maybe_unused]] bool returnTowindow) {
+    ServiceCall call;
+    const std::string id = std::to_string(mapId);
+    co_await call.Ask(Stays, ServerConnectionData::RemovePlayerMadeMap, id);
+    if (call.IsUnreachable) co_return ServiceCall::LeaveUnableToConnect();
+    if (!call.Succeeded) {
+        Log::Error("Failed to delete map. Error #{}", ServiceReply::Code(call.Reply));
+        GameManager::Instance->StartRoutine(ShowLoadingError("UNABLE_TO_CONNECT_TITLE", "UNABLE_TO_CONNECT_TEXT"));
+    }
+    // LATER(online): if (returnTowindow) MyMapsUIWindow::OpenWindow();
+}
+
+}  // namespace quelora

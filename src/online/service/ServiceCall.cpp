@@ -1,0 +1,46 @@
+#include "online/service/ServiceCall.h"
+
+#include "frame/GameManager.h"
+
+namespace quelora {
+
+Routine ServiceCall::Probe(LoadingScreen loadingScreen) {
+    co_await GameManager::Instance->CheckInternetConnection(loadingScreen == LoadingScreen::MayClose);
+    IsUnreachable = GameManager::Instance->CurrentNetworkState == OnlineState::Offline;
+}
+
+Routine ServiceCall::Send(const char* script, DBManager::Items items, FormFields fields) {
+    return DBManager::SendWebRequest(DBManager::Address(script), std::move(items), std::move(fields),
+                                     [this](bool succeeded, const std::string& reply) {
+                                         Succeeded = succeeded;
+                                         Reply = reply;
+                                     });
+}
+
+Routine ServiceCall::Ask(LoadingScreen loadingScreen, const char* script, std::optional<std::string> subject) {
+    co_await Probe(loadingScreen);
+    if (IsUnreachable) co_return;
+    // Only now, since the probe may have signed the player in.
+    Routine request = Send(script, Signed(std::move(subject)));
+    co_await request;
+}
+
+DBManager::Items ServiceCall::Signed(std::optional<std::string> subject) {
+    DBManager::Items items{std::to_string(DBManager::RemoteId), DBManager::UniqueID.value_or("")};
+    if (subject) items.insert(items.begin(), std::move(*subject));
+    return items;
+}
+
+void ServiceCall::ShowUnableToConnect(Action afterwards) {
+    GameManager::CreateErrorWindow(std::move(afterwards), "UNABLE_TO_CONNECT_TEXT", "UNABLE_TO_CONNECT_TITLE");
+}
+
+void ServiceCall::LeaveUnableToConnect() {
+    DBManager::ReturnToMainMenu("UNABLE_TO_CONNECT_TITLE", "UNABLE_TO_CONNECT_TEXT");
+}
+
+void ServiceCall::LeaveFailedToLoad() {
+    DBManager::ReturnToMainMenu("FAILED_TO_LOAD_ERROR_TITLE", "FAILED_TO_LOAD_ERROR_TEXT");
+}
+
+}  // namespace quelora
