@@ -5,6 +5,7 @@
 #include "frame/GameManager.h"
 #include "maps/LevelData.h"
 #include "online/DBManager.h"
+#include "online/OnlineMapDataSaveLoad.h"
 
 namespace quelora {
 
@@ -51,7 +52,11 @@ void ObjectiveManager::FinishOnlineMap() {
         return GameManager::CreateErrorWindow(GoToMainMenu, "OFFLINE_NO_VOTE_ERROR_TEXT", "UNABLE_TO_CONNECT_TITLE",
                                               WITH_TROPHY);
     }
-    // LATER(online): own map: MarkMapIdAsCompleted, GoBackToMyMaps; else OnlineMapCompleted, mark, HasCompletedMap
+    const MapInfo& map = *DBManager::CurrentMapInfo;
+    // LATER(services): unless map.MapCreatedByLocalUser, AchievementManager::OnlineMapCompleted(CurrentLevelName)
+    OnlineMapDataSaveLoad::MarkMapIdAsCompleted(map.MapId);
+    GameManager::Instance->StartRoutine(map.MapCreatedByLocalUser ? DBManager::GoBackToMyMaps()
+                                                                  : DBManager::HasCompletedMap());
 }
 
 void ObjectiveManager::OfferToEdit() {

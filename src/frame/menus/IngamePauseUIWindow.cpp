@@ -1,5 +1,7 @@
 #include "frame/menus/IngamePauseUIWindow.h"
 
+#include <algorithm>
+
 #include "editor/LevelEditorPlayer.h"
 #include "finding/ObjectiveManager.h"
 #include "finding/selection/MapSelectionUIWindow.h"
@@ -8,6 +10,7 @@
 #include "maps/windows/LoadUIWindow.h"
 #include "maps/windows/SaveUIWindow.h"
 #include "online/DBManager.h"
+#include "online/OnlineMapDataSaveLoad.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/controls/Button.h"
@@ -42,7 +45,8 @@ void StartEmptyMap() {
 }
 
 void SendReport() {
-    // LATER(online): start DBManager::ReportMapForViolation on the game manager; add the MapId to MapsReported
+    GameManager::Instance->StartRoutine(DBManager::ReportMapForViolation());
+    if (DBManager::CurrentMapInfo) OnlineMapDataSaveLoad::MapsReported.push_back(DBManager::CurrentMapInfo->MapId);
     GameManager::CreateConfirmationWindow(LeaveForMainMenu, IngamePauseUIWindow::Continue, "RETURN_TO_MAIN_MENU",
                                           "CONFIRMATION_TEXT");
 }
@@ -56,8 +60,8 @@ void IngamePauseUIWindow::Open() {
 
     const bool isInPlay = GameManager::Instance->IsInPlayMode;
     const bool isOnline = isInPlay && DBManager::CurrentMapInfo;
-    // LATER(online): and only while OnlineMapDataSaveLoad::MapsReported lacks the map's MapId
-    const bool canReport = isOnline;
+    const bool canReport =
+        isOnline && std::ranges::count(OnlineMapDataSaveLoad::MapsReported, DBManager::CurrentMapInfo->MapId) == 0;
 
     const Ref<Button> continueButton = AddEntry("Content/ContinueButton", Continue);
     AddEntry("Content/OptionsButton", Options);
