@@ -1,20 +1,57 @@
 #include "editor/LevelEditorPlayer.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "editor/objects/ClickAndDrag.h"
 #include "editor/objects/SelectedObject.h"
+#include "editor/window/LevelBuilderUIWindow.h"
 #include "finding/camera/DrawingCanvas.h"
 #include "finding/cursor/PlayerManager.h"
 #include "frame/GameManager.h"
 #include "frame/input/PlayerInput.h"
 #include "maps/UniqueIdentificationComponent.h"
-#include "platform/base/Log.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Fields.h"
 
 namespace quelora {
 
 REGISTER_COMPONENT(LevelEditorPlayer);
+
+void LevelEditorPlayer::OnFirstFrame() {
+    if (!GameManager::Instance || !GameManager::Instance->HasPlayerInput) return;
+    PlayerInput& input = *GameManager::Instance->PlayerInputComponent;
+    input.ClickDragButtonPressed.Subscribe(this, &LevelEditorPlayer::OnRelease);
+    input.ClickDragButtonReleased.Subscribe(this, &LevelEditorPlayer::Selected);
+    input.ClickMultiSelect.Subscribe(this, &LevelEditorPlayer::MultiSelect);
+    input.ClickDeSelect.Subscribe(this, &LevelEditorPlayer::Deselect);
+    input.ClickScaleUp.Subscribe(this, &LevelEditorPlayer::ScaleUp);
+    input.ClickScaleDown.Subscribe(this, &LevelEditorPlayer::ScaleDown);
+    input.ClickScaleUpRelease.Subscribe(this, &LevelEditorPlayer::ScaleUpReleased);
+    input.ClickScaleDownRelease.Subscribe(this, &LevelEditorPlayer::ScaleDownReleased);
+    input.ClickUndo.Subscribe(this, &LevelEditorPlayer::UndoAction);
+    input.ClickRedo.Subscribe(this, &LevelEditorPlayer::RedoAction);
+    input.ClickDelete.Subscribe(this, &LevelEditorPlayer::Delete);
+    input.ClickCopy.Subscribe(this, &LevelEditorPlayer::Copy);
+    input.ClickPaste.Subscribe(this, &LevelEditorPlayer::Paste);
+    input.ClickCopyPaste.Subscribe(this, &LevelEditorPlayer::DirectCopy);
+    input.ClickMultiPaste.Subscribe(this, &LevelEditorPlayer::MultiPaste);
+    input.ClickFlip.Subscribe(this, &LevelEditorPlayer::FlipAsset);
+}
+
+void LevelEditorPlayer::OnFrame() {
+    std::erase_if(CurrentSelectedObjects, [](const auto& selected) { return !selected || selected->IsDestroyed(); });
+    const bool isPointerUp = !Input::IsHeld(Key::MouseLeft) && !PlayerInput::UsingController;
+    if (isPointerUp || Input::TouchCount() > 1) _mayBeTap = false;
+    // No release is raised under a dialog, or after the camera was dragged as well.
+    if (isPointerUp && IsDraggingSelection()) DropSelection();
+    CheckNextNewcomer();
+}
+
+bool LevelEditorPlayer::IsEditing() {
+    return GameManager::CurrentMode == CurrentState::CreateMode && !GameManager::IsMapPlayed();
+}
 
 Vec2 LevelEditorPlayer::PointerInWorld() {
     return Camera::Main()->ScreenToWorld(PlayerManager::PointerPosition());
@@ -28,30 +65,38 @@ void LevelEditorPlayer::CollectCurrentObjects() {
     }
 }
 
-void LevelEditorPlayer::ClearSelection(const SelectedObject* ignoreSelection) {
-    // LATER(editor): if the editor window is open, LevelBuilderUIWindow::ClearSpawnedWaypoints
-    Log::Info("clearing selection for {} objects, ignoring {}", CurrentSelectedObjects.size(),
-              ignoreSelection ? ignoreSelection->Name() : "nothing");
-    for (const auto& selected : CurrentSelectedObjects) {
-        if (!selected || selected.Get() == ignoreSelection) continue;
-        selected->RemoveFirstClick();
-        selected->OnRelease();
-        selected->DeSelect();
+LevelEditorPlayer::ObjectList LevelEditorPlayer::WithContents(const SelectedObject& placed) {
+    ObjectList found;
+    for (auto* identity : placed.Object().GetComponentsInChildren<UniqueIdentificationComponent>(Include::Inactive)) {
+        if (!identity->IsDeleted && !identity->IsDestroyed())
+            found.emplace_back(identity->GetComponent<SelectedObject>());
     }
-    CurrentSelectedObjects.clear();
+    return found;
 }
 
-void LevelEditorPlayer::DeselectAll() {
-    for (const auto& selected : std::exchange(CurrentSelectedObjects, {})) {
-        if (selected) selected->DeSelect();
+void LevelEditorPlayer::CheckWhenPlaced(const SelectedObject& placed) {
+    for (const auto& part : WithContents(placed))
+        _newcomers.emplace_back(part->GetComponent<UniqueIdentificationComponent>());
+}
+
+// One at a time, since a second question would replace the first.
+void LevelEditorPlayer::CheckNextNewcomer() {
+    while (!_newcomers.empty() && IsEditing() && !GameManager::IsDialogOpen()) {
+        const auto newcomer = _newcomers.front();
+        const bool isOnMap = newcomer && !newcomer->IsDeleted && !newcomer->IsDestroyed();
+        if (isOnMap && newcomer->GetComponent<ClickAndDrag>()->WasNeverDropped()) return;
+        _newcomers.pop_front();
+        if (isOnMap) newcomer->CheckIfObjectivesShouldBeCleared();
     }
 }
 
 void LevelEditorPlayer::SetEditMode() {
+    if (std::exchange(_mapWasPlayed, false)) GameManager::ResetPlacedObjects();
     if (const auto& plane = GameManager::Instance->CanvasPanel) plane->SetEditField();
 }
 
 void LevelEditorPlayer::SetPlayMode() {
+    _mapWasPlayed = true;
     if (const auto& plane = GameManager::Instance->CanvasPanel) plane->SetPlayField();
 }
 

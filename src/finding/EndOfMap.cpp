@@ -1,5 +1,6 @@
 // What `ObjectiveManager` does once everything is found.
 
+#include "editor/testplay/PlayEditSwapUI.h"
 #include "finding/ObjectiveManager.h"
 #include "finding/ObjectiveUI.h"
 #include "frame/GameManager.h"
@@ -43,7 +44,7 @@ Routine ObjectiveManager::SpawnScoreScreenWindow() {
     if (!isSamePlay || !GameManager::IsMapPlayed()) co_return;
 
     ObjectiveUI::CloseIfOpen();
-    // LATER(editor): if (PlayEditSwapUI::IsOpen()) co_return OfferToEdit();
+    if (PlayEditSwapUI::IsOpen()) co_return OfferToEdit();
     OfferToGoOn();
 }
 

@@ -1,4 +1,5 @@
 #include "editor/LevelEditorPlayer.h"
+#include "editor/window/LevelEditorIconData.h"
 #include "finding/interaction/Player.h"
 #include "frame/GameManager.h"
 #include "frame/common/Term.h"
@@ -11,6 +12,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/Screen.h"
 #include "platform/input/InputPlayer.h"
+#include "platform/scene/DataAsset.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/BadWordFilter.h"
@@ -74,7 +76,8 @@ Routine GameManager::LoadAllAssets() {
     LogStep(" Loaded the bad-word filter");
 
     co_await NextFrame();
-    // LATER(editor): load "UI/IconData" into IconData and log " Loaded the IconData"
+    IconData = LoadDataAsset<LevelEditorIconData>(LevelEditorIconData::RESOURCE_PATH);
+    LogStep(" Loaded the IconData");
     Scene::Create("Player")->AddComponent<Player>();
     Object().AddComponent<SoundManager>();
     OptionsSaveLoad::LoadOptions();

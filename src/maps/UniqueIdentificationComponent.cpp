@@ -5,6 +5,8 @@
 
 #include "editor/LevelEditorPlayer.h"
 #include "editor/objects/SelectedObject.h"
+#include "editor/window/LevelBuilderUIWindow.h"
+#include "editor/window/ObjectivesDisplayUI.h"
 #include "finding/interaction/InteractableBuilding.h"
 #include "frame/GameManager.h"
 #include "maps/LevelEditorSaveLoad.h"
@@ -29,7 +31,7 @@ Sprite UniqueIdentificationComponent::UIImage() const {
 }
 
 void UniqueIdentificationComponent::OnCreate() {
-    DepthLayer = LowestLayer();
+    DepthLayer = _chosenLayer = LowestLayer();
 }
 
 void UniqueIdentificationComponent::OnFirstFrame() {
@@ -49,10 +51,22 @@ void UniqueIdentificationComponent::Register() {
 }
 
 void UniqueIdentificationComponent::ChangeDepthLayer(int layer) {
-    DepthLayer = layer;
+    _chosenLayer = layer;
     SetByLoading = true;
+    ShowOnLayer(layer);
+}
+
+void UniqueIdentificationComponent::ShowOnLayer(int layer) {
+    const auto* building = BuildingPlacedIn ? BuildingPlacedIn->GetComponent<UniqueIdentificationComponent>() : nullptr;
+    // Loading raises what stands in a building to the building's layer, so the editor must show no other.
+    if (building) layer = std::max(layer, building->DepthLayer);
+    DepthLayer = layer;
     for (Sortable* piece : Object().GetComponentsInChildren<Sortable>(Include::Inactive)) {
         piece->SortingOrder = dynamic_cast<ParticleRenderer*>(piece) ? layer + 1 : layer;
+    }
+    for (const SceneObject* child : Object().Children()) {
+        if (auto* inside = child->GetComponent<UniqueIdentificationComponent>())
+            inside->ShowOnLayer(inside->_chosenLayer);
     }
 }
 
@@ -86,14 +100,15 @@ void UniqueIdentificationComponent::CheckIfObjectivesShouldBeCleared() {
     const auto objectives = OtherObjectivesOfThisKind();
     if (objectives.empty()) return;
 
-    // LATER(editor): refresh the objective panel if it is open, then close the editor window if it is open
+    ObjectivesDisplayUI::UpdateIfOpen();
+    LevelBuilderUIWindow::CloseIfOpen();
     const Ref<UniqueIdentificationComponent> self = this;
     const Action keepObjective = [self] {
-        // LATER(editor): open the editor window again
+        LevelBuilderUIWindow::OpenWindow();
         if (self) self->Withdraw();
     };
     const Action removeObjective = [self, objectives] {
-        // LATER(editor): open the editor window again
+        LevelBuilderUIWindow::OpenWindow();
         if (!self) return;
         for (const auto& objective : objectives) {
             if (objective) objective->IsObjectiveToFind = false;

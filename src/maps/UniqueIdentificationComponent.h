@@ -61,6 +61,9 @@ public:
     /// is asked whether to keep the objective or this object.
     void CheckIfObjectivesShouldBeCleared();
 
+    /// Takes a newly placed object off the map for good.
+    void Withdraw();
+
     /// Moves into the building of that name once the map that is being loaded has all its objects.
     void LinkObjectsToTheirParents(int parentObjID);
 
@@ -68,11 +71,13 @@ private:
     int LowestLayer() const { return SortOrderOffset * AMOUNT_OF_LAYERS; }
     int HighestLayer() const { return LowestLayer() + AMOUNT_OF_LAYERS - 1; }
     std::vector<Ref<InteractableObject>> OtherObjectivesOfThisKind() const;
-    void Withdraw();
+    void ShowOnLayer(int layer);
     Routine LinkObjToParent(int parentObjID);
 
     /// Only a name until it is shown, so that reading a template loads no atlas of icons.
     std::string _uiImage;
+    /// `DepthLayer` is higher than this while the building around it is.
+    int _chosenLayer = 0;
     bool _registered = false;
 };
 

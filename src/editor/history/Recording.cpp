@@ -19,7 +19,8 @@ void Forget(std::vector<LevelEditorPlayer::ActionGroup>& stack) {
 }  // namespace
 
 void LevelEditorPlayer::RecordAction(ActionGroup& group, const Ref<SelectedObject>& selectedObject, UndoType undoType) {
-    if (selectedObject) group.push_back({selectedObject, selectedObject->CurrentPos, undoType});
+    if (!selectedObject) return;
+    group.push_back({selectedObject, selectedObject->CurrentPos, undoType, selectedObject->CurrentBuilding});
 }
 
 void LevelEditorPlayer::AddToStack(bool undoList, ActionGroup group) {

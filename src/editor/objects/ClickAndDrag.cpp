@@ -1,13 +1,18 @@
 #include "editor/objects/ClickAndDrag.h"
 
 #include "editor/LevelEditorPlayer.h"
+#include "editor/objects/CarriedPaths.h"
+#include "editor/window/LevelBuilderUIWindow.h"
 #include "finding/characters/CharacterMovebehaviour.h"
 #include "finding/interaction/InteractableBuilding.h"
 #include "frame/GameManager.h"
 #include "frame/input/PlayerInput.h"
 #include "maps/UniqueIdentificationComponent.h"
+#include "platform/device/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Physics.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/scene/Fields.h"
 
 namespace quelora {
@@ -15,6 +20,14 @@ namespace {
 
 /// How near to an open building a drop has to be, in world units.
 constexpr float DROP_RADIUS = 0.05f;
+
+/// How far a pointer may tremble during a tap, in points of the desktop.
+constexpr float MOUSE_SLOP = 2, FINGER_SLOP = 8;
+
+float SlopInWorld() {
+    const float pixels = (Input::IsMouseInUse() ? MOUSE_SLOP : FINGER_SLOP) * Screen::Density();
+    return pixels * Camera::Main()->View().Height() / Screen::Size().y;
+}
 
 bool IsPointerDown() {
     return Input::IsHeld(Key::MouseLeft);
@@ -34,35 +47,40 @@ REGISTER_COMPONENT(ClickAndDrag);
 
 void ClickAndDrag::FollowPointer() {
     if (!IsMoving()) return;
-    const Vec2 pointer = LevelEditorPlayer::PointerInWorld();
-    if (_isHeld || FirstClick || PlayerInput::UsingController) {
-        CarryTo(pointer);
-    } else {
-        // The next press takes hold of it wherever that lands.
-        TakeHold(pointer);
-    }
-    _isHeld = IsPointerDown();
-}
-
-void ClickAndDrag::TakeHold(Vec2 pointer) {
-    _grabPoint = pointer;
-    _grabOffset = pointer - Object().Position();
+    if (_isHeld || FirstClick || PlayerInput::UsingController) CarryTo(LevelEditorPlayer::PointerInWorld());
+    // A later press may be meant for a dialog; one that is meant for this picks it up anew.
+    if (!IsPointerDown()) _isHeld = false;
 }
 
 void ClickAndDrag::CarryTo(Vec2 pointer) {
     if (!_carriedTo) {
         // Not before it really moves, so that merely selecting it leaves it in its building.
-        if (Distance(pointer, _grabPoint) <= LEAST_MOVE) return;
-        LeaveBuilding();
+        if (Distance(pointer, _grabPoint) <= SlopInWorld()) return;
+        MoveInto(nullptr);
     }
     _carriedTo = pointer;
+    const CarriedPaths paths(Object());
     Object().SetPosition(pointer - _grabOffset);
+    ShowInFrontOf(OpenBuildingAt(pointer));
 }
 
-void ClickAndDrag::LeaveBuilding() {
+// Until it is dropped it is no part of the building, which stands lower and so would cover it.
+void ClickAndDrag::ShowInFrontOf(const SceneObject* building) {
+    auto* group = GetComponent<SortingGroup>();
     const auto* identity = GetComponent<UniqueIdentificationComponent>();
-    if (!identity || !identity->BuildingPlacedIn) return;
-    identity->BuildingPlacedIn->GetComponent<InteractableBuilding>()->RemoveFromInsideList(Object());
+    if (!group || !identity) return;
+    const auto* cover = building ? building->GetComponent<UniqueIdentificationComponent>() : nullptr;
+    group->SortingOrder = cover ? std::max(identity->DepthLayer, cover->DepthLayer + 1) : identity->DepthLayer;
+}
+
+void ClickAndDrag::MoveInto(SceneObject* building) {
+    const auto* identity = GetComponent<UniqueIdentificationComponent>();
+    if (!identity || identity->BuildingPlacedIn.Get() == building) return;
+    if (identity->BuildingPlacedIn) {
+        identity->BuildingPlacedIn->GetComponent<InteractableBuilding>()->RemoveFromInsideList(Object());
+        Object().SetActive(true);
+    }
+    if (building) building->GetComponent<InteractableBuilding>()->AddToInsideList(Object());
 }
 
 void ClickAndDrag::PickUp() {
@@ -75,7 +93,8 @@ void ClickAndDrag::PickUp() {
 
 void ClickAndDrag::OnClicked() {
     PickUp();
-    TakeHold(LevelEditorPlayer::PointerInWorld());
+    _grabPoint = LevelEditorPlayer::PointerInWorld();
+    _grabOffset = _grabPoint - Object().Position();
 }
 
 void ClickAndDrag::Spawn(bool dragging) {
@@ -84,7 +103,7 @@ void ClickAndDrag::Spawn(bool dragging) {
     _fromCatalogue = true;
     _grabOffset = Vec2(0);
     _carriedTo = LevelEditorPlayer::PointerInWorld();
-    // LATER(editor): in gamepad mode, LevelBuilderUIWindow::GoToFreeMode
+    if (PlayerInput::UsingController) LevelBuilderUIWindow::ReturnToFreeMode();
 }
 
 void ClickAndDrag::OnReleased() {
@@ -105,20 +124,27 @@ void ClickAndDrag::PutDown() {
     if (const auto input = GameInput()) input->ControllerChanged.Unsubscribe(this);
     _isClicked = _isHeld = _fromCatalogue = false;
     _carriedTo.reset();
+    ShowInFrontOf(nullptr);
     StartPathHere(Object());
 }
 
 void ClickAndDrag::CheckForInsidePlacement() {
+    if (_carriedTo) MoveInto(OpenBuildingAt(*_carriedTo));
+}
+
+SceneObject* ClickAndDrag::OpenBuildingAt(Vec2 point) const {
     const auto* identity = GetComponent<UniqueIdentificationComponent>();
-    if (!_carriedTo || !identity || !identity->CanBePlacedInBuilding) return;
-    for (const Collider* hit : Physics::OverlapCircle(*_carriedTo, DROP_RADIUS)) {
-        const SceneObject* owner = hit->Object().Parent();
+    if (!identity || !identity->CanBePlacedInBuilding) return nullptr;
+    for (const Collider* hit : Physics::OverlapCircle(point, DROP_RADIUS)) {
+        SceneObject* owner = hit->Object().Parent();
         auto* building = owner && !owner->IsBelow(&Object()) ? owner->GetComponent<InteractableBuilding>() : nullptr;
-        if (building && !building->IsShowingBuilding) return building->AddToInsideList(Object());
+        if (building && !building->IsShowingBuilding) return owner;
     }
+    return nullptr;
 }
 
 void ClickAndDrag::SetOnPosition(float x, float y) {
+    const CarriedPaths paths(Object());
     Object().SetPosition({x, y});
     // Or a walker whose move was undone would start from where it had been dropped.
     StartPathHere(Object());

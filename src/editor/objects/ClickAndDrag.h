@@ -19,6 +19,8 @@ public:
     void FollowPointer();
 
     bool IsMoving() const { return _isClicked || FirstClick; }
+    /// It has left the place where it was picked up.
+    bool IsCarried() const { return _carriedTo.has_value(); }
     /// It came from the catalogue and has not been put down yet.
     bool WasNeverDropped() const { return _fromCatalogue; }
 
@@ -34,13 +36,16 @@ public:
 
     /// Moves into the open building that it was carried to, if it may stand in one.
     void CheckForInsidePlacement();
+    /// The open building there that it may stand in, or null.
+    SceneObject* OpenBuildingAt(Vec2 point) const;
+    /// Null takes it out of doors. It stays where it is.
+    void MoveInto(SceneObject* building);
     void SetOnPosition(float x, float y);
 
 private:
     void PickUp();
-    void TakeHold(Vec2 pointer);
     void CarryTo(Vec2 pointer);
-    void LeaveBuilding();
+    void ShowInFrontOf(const SceneObject* building);
     void PutDown();
 
     bool _isClicked = false;

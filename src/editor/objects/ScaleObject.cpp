@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "editor/objects/CarriedPaths.h"
 #include "frame/GameManager.h"
 #include "platform/scene/Fields.h"
 
@@ -39,7 +40,9 @@ void ScaleObject::Grow(float step) {
 }
 
 void ScaleObject::SetScaling(float x, float y) {
-    if (!IsLocked()) Object().LocalScale = {x, y};
+    if (IsLocked()) return;
+    const CarriedPaths paths(Object());
+    Object().LocalScale = {x, y};
 }
 
 }  // namespace quelora

@@ -1,6 +1,7 @@
 #include "editor/objects/SelectedObject.h"
 
 #include "editor/LevelEditorPlayer.h"
+#include "editor/objects/CarriedPaths.h"
 #include "editor/objects/ClickAndDrag.h"
 #include "editor/objects/ScaleObject.h"
 #include "frame/GameManager.h"
@@ -79,6 +80,7 @@ void SelectedObject::Select() {
         if (selected) selected->CurrentPos = selected->Object().Position();
     }
     CurrentPos = Object().Position();
+    CurrentBuilding = Object().Parent();
     IsSelected = true;
 }
 
@@ -151,6 +153,7 @@ void SelectedObject::SetColor(Color color) {
 }
 
 void SelectedObject::Flip() {
+    const CarriedPaths paths(Object());
     Object().LocalScale.x *= -1;
 }
 

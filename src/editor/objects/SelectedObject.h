@@ -23,6 +23,8 @@ public:
     Color OriginalColor;
     /// Where it stood when it was last picked up or dropped, which is where undo puts it.
     Vec2 CurrentPos{0};
+    /// The building that it stood in when it was last picked up.
+    Ref<SceneObject> CurrentBuilding;
 
     void Describe(Fields& fields) override;
     void OnCreate() override;

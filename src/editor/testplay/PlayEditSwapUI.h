@@ -9,6 +9,18 @@ namespace quelora {
 class PlayEditSwapUI : public SingleWindow<PlayEditSwapUI, UIView> {
 public:
     static constexpr auto WindowLocation = "UI/LevelEditorUI/PlayEditSwapUI";
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    void OnButtonPressed();
+    static void StartEditMode();
+    static Routine OpenObjectiveUI(bool openObjectiveUI);
+    void BackToSelectionRight();
+    void GoToFreeMode();
+
+private:
+    Ref<Button> _button;
 };
 
 }  // namespace quelora

@@ -8,9 +8,6 @@
 namespace quelora {
 namespace {
 
-/// A point nearer than this to where the character is placed is taken to be that place.
-constexpr float NEAREST_TO_START = 0.5f;
-
 Vec2 ScaleAround(const SceneObject& object) {
     return object.Parent() ? object.Parent()->WorldScale() : Vec2(1);
 }
@@ -48,6 +45,14 @@ void CharacterMovebehaviour::OnDestroy() {
 
 bool CharacterMovebehaviour::IsWalking() const {
     return MoveLocations.size() > 1 && GameManager::IsMapPlayed();
+}
+
+Vec2 CharacterMovebehaviour::PlacedPosition() const {
+    return IsWalking() ? MoveLocations.front() : Object().Position();
+}
+
+Vec2 CharacterMovebehaviour::PlacedScale() const {
+    return _placedScale.value_or(Object().WorldScale());
 }
 
 void CharacterMovebehaviour::ResetToInitialLocation() {

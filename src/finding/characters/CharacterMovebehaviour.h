@@ -10,6 +10,9 @@ namespace quelora {
 /// Walks a placed character round its path while a map is played, facing the way it goes.
 class CharacterMovebehaviour : public Component {
 public:
+    /// On the first frame, a point nearer than this to where the character is placed is taken to be that place.
+    static constexpr float NEAREST_TO_START = 0.5f;
+
     /// Every character that has had its first frame.
     static inline auto& Characters = RunState<std::vector<Ref<CharacterMovebehaviour>>>();
 
@@ -25,6 +28,9 @@ public:
 
     /// It has somewhere to go, and a map is being played.
     bool IsWalking() const;
+    /// Where the author put it and its world scale then, wherever it has walked since.
+    Vec2 PlacedPosition() const;
+    Vec2 PlacedScale() const;
     /// Back to point 0, with the size and the facing that it was placed with.
     void ResetToInitialLocation();
     /// Makes where it stands point 0.

@@ -1,6 +1,7 @@
 #include "finding/interaction/Player.h"
 
 #include "editor/LevelEditorPlayer.h"
+#include "editor/paths/WaypointHandle.h"
 #include "finding/camera/CameraMovement.h"
 #include "finding/interaction/InteractableBuilding.h"
 #include "finding/interaction/InteractableDestructible.h"
@@ -59,15 +60,18 @@ void Player::OnCreate() {
 void Player::OnClickPressed() {
     if (GameManager::HoveringOverUI) return;
     _timeUntilReleaseSkip = Time::Now() + RELEASE_SKIP_TIME - CLOCK_ROUNDING;
-    // LATER(editor): with one object selected and no ControllerSelection, ObjectClicked on the first waypoint handle
-    // hit
+    if (LevelEditorPlayer::CurrentSelectedObjects.size() != 1 || LevelEditorPlayer::ControllerSelection) return;
+    if (WaypointHandle* handle = WaypointHandle::UnderPointer()) handle->ObjectClicked();
 }
 
 void Player::OnClickRelease() {
     if (Time::Now() >= _timeUntilReleaseSkip || !GameManager::IsMapPlayed()) return;
+    if (InteractableObject* choice = Pick(LevelEditorPlayer::PointerInWorld(), TapRadius())) choice->OnObjectClicked();
+}
+
+float Player::TapRadius() {
     const float zoom = CameraMovement::Instance->GetCameraZoom() / CameraMovement::CameraMaxZoom;
-    const float radius = Lerp(SMALLEST_TAP_RADIUS, LARGEST_TAP_RADIUS, zoom);
-    if (InteractableObject* choice = Pick(LevelEditorPlayer::PointerInWorld(), radius)) choice->OnObjectClicked();
+    return Lerp(SMALLEST_TAP_RADIUS, LARGEST_TAP_RADIUS, zoom);
 }
 
 InteractableObject* Player::Pick(Vec2 centre, float radius) {

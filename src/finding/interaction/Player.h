@@ -14,6 +14,8 @@ public:
     void OnClickPressed();
     void OnClickRelease();
 
+    /// How far a tap reaches at the present zoom, in world units.
+    static float TapRadius();
     /// Of the objects that the circle touches: a closed building, else the first that breaks, else the first objective
     /// that has not been clicked, else the one in front. Null when there is none.
     static InteractableObject* Pick(Vec2 centre, float radius);

@@ -1,3 +1,4 @@
+#include "editor/window/LevelBuilderUIWindow.h"
 #include "frame/GameManager.h"
 #include "frame/common/StaticFunctions.h"
 #include "frame/common/Term.h"
@@ -39,7 +40,7 @@ SceneObject& Replace(Ref<SceneObject>& slot, const char* templatePath) {
 void Dismiss(SceneObject& dialog) {
     dialog.Destroy();
     GameManager::PlayButtonClickSound();
-    // LATER(editor): GoToFreeMode on the open editor window
+    LevelBuilderUIWindow::ReturnToFreeMode();
 }
 
 /// An error or a question while it is put together: a message over one panel of buttons.

@@ -55,8 +55,7 @@ void PlayerInput::Pan() {
     if (phase != TouchPhase::Moved || !_firstTouchTime || IsMovingCamera) return;
 
     // A resting finger always trembles a little, but a mouse lies quite still until the player drags.
-    const bool isMouseInPlay = Input::IsMouseInUse() && GameManager::IsMapPlayed();
-    if (Time::Now() - *_firstTouchTime >= SECONDS_TO_START_A_PAN && !isMouseInPlay) return;
+    if (Time::Now() - *_firstTouchTime >= SECONDS_TO_START_A_PAN && !Input::IsMouseInUse()) return;
     // The grab starts once: starting it anew would forget how far it has come, and make a slow drag a tap.
     IsMovingCamera = true;
     MiddleMouseButtonDown.Raise();

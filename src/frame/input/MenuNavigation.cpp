@@ -1,3 +1,4 @@
+#include "editor/window/LevelBuilderUIWindow.h"
 #include "finding/ObjectiveUI.h"
 #include "frame/GameManager.h"
 #include "frame/input/PlayerInput.h"
@@ -13,8 +14,7 @@ constexpr double REPEAT_SECONDS = 0.2;
 
 /// Over a map the stick belongs to the camera and the cursor.
 bool StickMovesTheSelection() {
-    // LATER(editor): false while LevelBuilderUIWindow is open, too
-    return !ObjectiveUI::ActiveUIWindow;
+    return !ObjectiveUI::ActiveUIWindow && !LevelBuilderUIWindow::IsOpen();
 }
 
 Heading HeadingOf(PlayerInput::Direction direction) {

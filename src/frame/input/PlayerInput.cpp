@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "editor/window/LevelBuilderUIWindow.h"
 #include "finding/camera/CameraMovement.h"
 #include "frame/GameManager.h"
 #include "frame/splash/SplashScreenManager.h"
@@ -44,8 +45,8 @@ bool RaiseIfMoved(std::string_view action, const Event<float>& event) {
 
 /// Whether a gamepad is working one of the editor's panels, not the map.
 bool IsInEditorPanel() {
-    // LATER(editor): true in gamepad mode while LevelBuilderUIWindow is open and its CurrentMenuState is not None
-    return false;
+    return PlayerInput::UsingController && LevelBuilderUIWindow::IsOpen() &&
+           LevelBuilderUIWindow::CurrentMenuState != BuilderMenuState::None;
 }
 
 /// Says whether it saved, or tried to.

@@ -1,5 +1,6 @@
 #include "editor/LevelEditorPlayer.h"
 #include "editor/objects/SelectedObject.h"
+#include "editor/window/LevelBuilderUIWindow.h"
 #include "finding/ObjectiveUI.h"
 #include "frame/GameManager.h"
 #include "frame/common/Term.h"
@@ -24,7 +25,7 @@ void GameManager::OpenEditorMode() {
 void GameManager::ShowEditorUI() {
     ObjectiveUI::CloseIfOpen();
     MainMenuUIWindow::CloseIfOpen();
-    // LATER(editor): LevelBuilderUIWindow::OpenWindow
+    LevelBuilderUIWindow::OpenWindow();
 }
 
 void GameManager::StartNewMap() {

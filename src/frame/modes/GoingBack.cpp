@@ -2,6 +2,7 @@
 #include "editor/menus/CreateLevelUIWindow.h"
 #include "editor/menus/EditorTutorialWindow.h"
 #include "editor/menus/LevelEditorMenuWindow.h"
+#include "editor/testplay/PlayEditSwapUI.h"
 #include "editor/window/LevelBuilderUIWindow.h"
 #include "finding/ObjectiveUI.h"
 #include "finding/selection/MapSelectionUIWindow.h"
@@ -38,9 +39,9 @@ void Resume() {
 
 void Pause() {
     IngamePauseUIWindow::OpenWindow();
-    // LATER(editor): close the editor window
+    LevelBuilderUIWindow::CloseIfOpen();
     ObjectiveUI::CloseIfOpen();
-    // LATER(editor): close the play/edit switch
+    PlayEditSwapUI::CloseIfOpen();
 }
 
 // The first row whose window is open decides.
@@ -85,7 +86,7 @@ void GameManager::ResumeFromPause() {
     if (!IsPlaying) return ShowEditorUI();
     LevelEditorPlayer::ClearSelection(nullptr);
     StartRoutine(OpenObjectiveUI(false, true));
-    // LATER(editor): PlayEditSwapUI::OpenWindow
+    PlayEditSwapUI::OpenWindow();
 }
 
 void GameManager::OpenMenu() {

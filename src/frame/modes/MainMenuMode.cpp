@@ -1,4 +1,5 @@
 #include "editor/LevelEditorPlayer.h"
+#include "editor/testplay/PlayEditSwapUI.h"
 #include "finding/ObjectiveManager.h"
 #include "finding/ObjectiveUI.h"
 #include "finding/camera/CameraMovement.h"
@@ -26,7 +27,7 @@ void GameManager::ToggleMainMenu() {
     MapNameDisplay::CloseIfOpen();
     IngamePauseUIWindow::CloseIfOpen();
     if (ObjectiveManager::Instance) ObjectiveManager::Instance->Object().Destroy();
-    // LATER(editor): close the play/edit switch
+    PlayEditSwapUI::CloseIfOpen();
     // LATER(online): close the my-maps window, then the map browser
     DBManager::CurrentMapInfo.reset();
     StartMainMenuScene(false, true);

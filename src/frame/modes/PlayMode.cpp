@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "editor/LevelEditorPlayer.h"
+#include "editor/testplay/PlayEditSwapUI.h"
+#include "editor/window/LevelBuilderUIWindow.h"
 #include "finding/ObjectiveManager.h"
 #include "finding/ObjectiveUI.h"
 #include "finding/camera/CameraMovement.h"
@@ -24,10 +26,10 @@ constexpr int FRAMES_FOR_THE_BAR_TO_SETTLE = 3;
 }
 
 Routine GameManager::StartPlayMode(std::shared_ptr<const LevelData> levelData, std::string mapName,
-                                   [[maybe_unused]] bool comesFromEditMode) {
+                                   bool comesFromEditMode) {
     LoadingScreenUIWindow::OpenWindow("Loading", false);
     IsInMainMenu = false;
-    // LATER(editor): unless comesFromEditMode, close the play/edit switch (and drop the maybe_unused above)
+    if (!comesFromEditMode) PlayEditSwapUI::CloseIfOpen();
     EditorPlayer->SetPlayMode();
     CurrentLevelData = std::move(levelData);
     NameCurrentMap(mapName);
@@ -36,7 +38,7 @@ Routine GameManager::StartPlayMode(std::shared_ptr<const LevelData> levelData, s
     ObjectiveManager::Instance->Initialize();
     GetAmountOfCompletedObjectives(CurrentLevelData);
     ObjectiveUI::CreateUI();
-    // LATER(editor): close the editor window
+    LevelBuilderUIWindow::CloseIfOpen();
     MainMenuUIWindow::CloseIfOpen();
 
     co_await Frames(FRAMES_FOR_THE_BAR_TO_SETTLE);
@@ -60,7 +62,7 @@ void GameManager::NameCurrentMap(const std::string& mapName) {
 
 Routine GameManager::StartPlaymode(bool openObjectiveUI) {
     LevelEditorPlayer::ClearSelection(nullptr);
-    // LATER(editor): IsPlaying = true when the play/edit switch is open
+    if (PlayEditSwapUI::IsOpen()) IsPlaying = true;
     ResetPlacedObjects();
     co_await OpenObjectiveUI(true, openObjectiveUI);
 }

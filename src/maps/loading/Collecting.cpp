@@ -13,10 +13,13 @@ namespace {
 
 SaveObjectSpecificData RecordOf(const UniqueIdentificationComponent& identity) {
     const SceneObject& object = identity.Object();
-    const Vec2 position = object.Position();
+    const auto* walker = object.GetComponent<CharacterMovebehaviour>();
+    // A map may be saved in the middle of a test play.
+    const Vec2 position = walker ? walker->PlacedPosition() : object.Position();
+    const Vec2 scale = walker ? walker->PlacedScale() : object.WorldScale();
     SaveObjectSpecificData record{.ObjectName = object.Name,
                                   .Location = {position.x, position.y},
-                                  .Scale = object.WorldScale().x,
+                                  .Scale = scale.x,
                                   .DepthLayer = identity.DepthLayer};
     if (identity.BuildingPlacedIn) {
         record.ParentObjId = ParseInt(identity.BuildingPlacedIn->Name).value_or(SaveObjectSpecificData::NO_PARENT);
@@ -24,8 +27,9 @@ SaveObjectSpecificData RecordOf(const UniqueIdentificationComponent& identity) {
     if (const auto* objective = object.GetComponent<InteractableObject>(); objective && objective->IsObjectiveToFind) {
         record.IsObjective = true;
         record.TooltipInfo = objective->TooltipToFindObject;
+        record.HasTranslationKey = objective->IsTranslationKey;
     }
-    if (const auto* walker = object.GetComponent<CharacterMovebehaviour>()) {
+    if (walker) {
         for (const Vec2 point : walker->MoveLocations) record.MovingLocations.emplace_back(point.x, point.y);
     }
     if (const auto* animation = object.GetComponent<AnimationHandler>()) {

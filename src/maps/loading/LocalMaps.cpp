@@ -1,4 +1,5 @@
 #include "editor/LevelEditorPlayer.h"
+#include "editor/testplay/PlayEditSwapUI.h"
 #include "frame/GameManager.h"
 #include "frame/common/Term.h"
 #include "frame/windows/LoadingScreenUIWindow.h"
@@ -112,7 +113,7 @@ Routine LevelEditorSaveLoad::LoadLevelPlayMode(std::shared_ptr<const LevelData> 
 
     ObjectivesSaveLoad::ClearCurrentLevelProgress(levelName);
     co_await GameManager::Instance->StartPlayMode(levelData, levelName, false);
-    // LATER(editor): PlayEditSwapUI::OpenWindow
+    PlayEditSwapUI::OpenWindow();
     // LATER(services): QueloraAnalytics::EndEditor, then StartEditor
 }
 
