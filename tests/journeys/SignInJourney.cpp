@@ -1,0 +1,78 @@
+#include "frame/windows/LoadingScreenUIWindow.h"
+#include "journeys/OnlineJourney.h"
+#include "maps/OptionsSaveLoad.h"
+#include "online/OnlineMapDataSaveLoad.h"
+#include "platform/base/Time.h"
+
+namespace quelora {
+namespace {
+
+using namespace testing;
+
+class SignInJourney : public OnlineJourney {
+protected:
+    static bool IsSignedIn() { return GameManager::Instance->CurrentOnlineState == OnlineState::Online; }
+    static bool IsReachable() { return GameManager::Instance->CurrentNetworkState == OnlineState::Online; }
+    static Routine Probe() { return GameManager::Instance->CheckInternetConnection(true); }
+};
+
+TEST_F(SignInJourney, ANewPlayerIsRegisteredOnceAndKnownAfterARestart) {
+    Publish("Marian", "Green Wood");
+    StartSignedIn("Robin");
+    ASSERT_TRUE(IsSignedIn());
+    const int id = DBManager::RemoteId;
+
+    Restart();
+    Run(GameManager::Instance->ConnectOnline());
+    EXPECT_TRUE(IsSignedIn());
+    EXPECT_EQ(DBManager::RemoteId, id);
+    EXPECT_THAT(Requests(Scripts::RegisterPlayer), ElementsAre(ElementsAre("5", SizeIs(32), "Robin")));
+}
+
+TEST_F(SignInJourney, TheReplyTellsWhatWasCompletedAndAProbeDoesNotAskAgain) {
+    AnswerWith(Scripts::GetRegisteredPlayer, {"0\t42\t7-x-9\t"});
+    StartSignedIn();
+    EXPECT_EQ(DBManager::RemoteId, 42);
+    EXPECT_THAT(OnlineMapDataSaveLoad::CompletedMaps, ElementsAre(7, 9));
+    EXPECT_THAT(OnlineMapDataSaveLoad::PlayedMaps, IsEmpty());
+
+    const double start = Time::Now();
+    Run(Probe());
+    EXPECT_GE(Time::Now() - start, 1.99);
+    EXPECT_THAT(Requests(Scripts::GetRegisteredPlayer), SizeIs(1));
+}
+
+TEST_F(SignInJourney, AServiceThatRegistersButNeverSignsInIsGivenUpOn) {
+    AnswerWith(Scripts::RegisterPlayer, {"0"});
+    std::size_t registrations = 0;
+    for (const char* reply : {"1", "0", "0\tseven\t\t", "0\t99999999999\t\t"}) {
+        SCOPED_TRACE(reply);
+        AnswerWith(Scripts::GetRegisteredPlayer, {reply});
+        StartSignedIn();
+        EXPECT_FALSE(IsSignedIn());
+        EXPECT_THAT(Requests(Scripts::RegisterPlayer), SizeIs(registrations += 3));
+    }
+}
+
+TEST_F(SignInJourney, AProbeThatGetsNoAnswerEndsAfterFiveSecondsAndLeavesThePlayerSignedIn) {
+    StartSignedIn();
+    AnswerWith(Scripts::OnlineConnectionTestCheck, {.How = Answer::Manner::Stalled});
+    GameManager::Instance->StartRoutine(Probe());
+    Game().LongFrame(4.9);
+    Frames(2);
+    EXPECT_TRUE(IsReachable());
+    Game().LongFrame(0.1);
+    EXPECT_FALSE(IsReachable());
+    EXPECT_TRUE(IsSignedIn());
+}
+
+TEST_F(SignInJourney, WithoutAServiceInTheSettingsItIsUnreachable) {
+    Start();
+    Run(GameManager::Instance->SignInPlayedWithoutLogin("Robin"));
+    EXPECT_FALSE(IsReachable());
+    EXPECT_FALSE(IsSignedIn());
+    EXPECT_EQ(OptionsSaveLoad::Options.IOSUsername, "Robin");
+}
+
+}  // namespace
+}  // namespace quelora
