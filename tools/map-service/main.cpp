@@ -82,7 +82,7 @@ struct GameWithoutService {
 std::optional<GameWithoutService> FindNeedForService(const Command& game) {
     std::string path;
     CLI::App arguments;
-    arguments.allow_extras().add_option("--settings", path);
+    arguments.allow_extras()->add_option("--settings", path);
     arguments.set_version_flag("--version", "");
     try {
         arguments.parse(Command(game.rbegin(), game.rend() - 1));
@@ -100,7 +100,8 @@ std::optional<GameWithoutService> FindNeedForService(const Command& game) {
 int RunGame(const Options& options) {
     Command game = options.Game;
     if (const auto need = FindNeedForService(game); need && ServeInBackground(options, need->Settings)) {
-        fmt::print(stderr, "No map service is set, so a local stand-in runs: maps you publish stay on this computer.\n");
+        fmt::print(stderr,
+                   "No map service is set, so a local stand-in runs: maps you publish stay on this computer.\n");
         game = need->Game;
         game.insert(game.end(), {"--settings", options.GameSettingsFile()});
     }
