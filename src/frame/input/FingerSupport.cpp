@@ -8,6 +8,10 @@
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
+#include "online/windows/EditorLevelSelectionUIWindow.h"
+#include "online/windows/MapInformationUIWindow.h"
+#include "online/windows/MyMapsUIWindow.h"
+#include "online/windows/OnlineMenuUIWindow.h"
 
 namespace quelora {
 namespace {
@@ -18,7 +22,8 @@ constexpr float PINCH_PIXELS_PER_ZOOM_UNIT = 25;
 
 bool WindowTakesTheFingers() {
     if (SaveUIWindow::IsOpen() || LoadUIWindow::IsOpen()) return true;
-    // LATER(online): true while the map browser, the online menu, my maps or the map information window is open
+    if (EditorLevelSelectionUIWindow::IsOpen() || OnlineMenuUIWindow::IsOpen()) return true;
+    if (MyMapsUIWindow::IsOpen() || MapInformationUIWindow::IsOpen()) return true;
     // LATER(services): true while GeneralOptionsUIWindow is open
     return GameManager::IsInMenu;
 }

@@ -14,6 +14,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/controls/Button.h"
+#include "online/windows/VotingUIWindow.h"
 
 namespace quelora {
 
@@ -124,7 +125,7 @@ void IngamePauseUIWindow::Quit() {
                                                      "RETURN_TO_MENU");
     }
     if (!IsSomebodyElsesMap()) return LeaveForMainMenu();
-    // LATER(online): VotingUIWindow::OpenWindow, returning to the main menu
+    VotingUIWindow::OpenWindow(VotingUIReturnType::MainMenu);
     CloseIfOpen();
 }
 
@@ -150,7 +151,11 @@ void IngamePauseUIWindow::LoadGame() {
 }
 
 void IngamePauseUIWindow::ReturnToOnlineMaps() {
-    // LATER(online): IsSomebodyElsesMap: the voting window, returning to the online maps; else start GoBackToMyMaps
+    if (IsSomebodyElsesMap()) {
+        VotingUIWindow::OpenWindow(VotingUIReturnType::OnlineMaps);
+    } else {
+        GameManager::Instance->StartRoutine(DBManager::GoBackToMyMaps());
+    }
     CloseIfOpen();
 }
 

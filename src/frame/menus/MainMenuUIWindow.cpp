@@ -10,6 +10,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Label.h"
+#include "online/windows/OnlineMenuUIWindow.h"
 
 namespace quelora {
 
@@ -37,7 +38,7 @@ void MainMenuUIWindow::Open() {
         GameManager::Instance->OnOnlineStateChanged.Subscribe(this, &MainMenuUIWindow::OnlineModeChanged);
         GameManager::Instance->IsSavingRemote = false;
     }
-    // LATER(online): OnlineMenuUIWindow::CloseIfOpen
+    OnlineMenuUIWindow::CloseIfOpen();
 }
 
 void MainMenuUIWindow::RemoveWhatOtherPlatformsShow() {
@@ -67,14 +68,18 @@ void MainMenuUIWindow::OpenCredits() {
 }
 
 Routine MainMenuUIWindow::OpenOnlineMapSelection() {
-    // LATER(online): co_await ConnectOnline(true), then OnlineMenuUIWindow::OpenWindow
+    co_await GameManager::Instance->ConnectOnline(true);
+    // The player has turned back at the question for a name.
+    if (!GameManager::HasOnlineIdentity()) co_return;
+
+    OnlineMenuUIWindow::OpenWindow();
     LoadingScreenUIWindow::CloseIfOpen();
     co_await NextFrame();
 
     if (GameManager::Instance->CurrentOnlineState == OnlineState::Offline) {
         GameManager::CreateErrorWindow(nullptr, "UNABLE_TO_CONNECT_TEXT", "UNABLE_TO_CONNECT_TITLE");
     }
-    // LATER(online): CloseIfOpen
+    CloseIfOpen();
 }
 
 void MainMenuUIWindow::QuitGame() {

@@ -14,6 +14,14 @@
 #include "frame/windows/LoadingScreenUIWindow.h"
 #include "maps/windows/LoadUIWindow.h"
 #include "maps/windows/SaveUIWindow.h"
+#include "online/windows/EditorLevelSelectionUIWindow.h"
+#include "online/windows/IOSUsernameSignupUIWindow.h"
+#include "online/windows/MapInformationUIWindow.h"
+#include "online/windows/MyMapsUIWindow.h"
+#include "online/windows/OnlineMenuUIWindow.h"
+#include "online/windows/RemoteSaveUIWindow.h"
+#include "online/windows/SignInMenu.h"
+#include "online/windows/VotingUIWindow.h"
 
 namespace quelora {
 namespace {
@@ -47,19 +55,22 @@ void Pause() {
 // The first row whose window is open decides.
 constexpr BackRow BACK_TABLE[] = {
     {[] { return GameManager::ErrorWindow || GameManager::ConfirmationWindow; }, Stay},
-    // LATER(online): the voting window and the user-name window stay
+    {VotingUIWindow::IsOpen, Stay},
+    {IOSUsernameSignupUIWindow::IsOpen, Stay},
     {LoadingScreenUIWindow::IsOpen, Stay},
     {MainMenuUIWindow::IsOpen, Stay},
-    // LATER(online): the publish window stays
+    {RemoteSaveUIWindow::IsOpen, Stay},
     // LATER(services): credits
     {EditorTutorialWindow::IsOpen, [] { EditorTutorialWindow::CloseIfOpen(); }},
     {LoadUIWindow::IsOpen, LoadUIWindow::GoBack},
     {LevelEditorMenuWindow::IsOpen, CloseAndOpen<LevelEditorMenuWindow, MainMenuUIWindow>},
     {SaveUIWindow::IsOpen, CloseAndOpen<SaveUIWindow, LevelBuilderUIWindow>},
     // LATER(services): general, video and sound options
-    // LATER(online): the online menu stays
+    {OnlineMenuUIWindow::IsOpen, Stay},
     {StorySelectionUIWindow::IsOpen, CloseAndOpen<StorySelectionUIWindow, MainMenuUIWindow>},
-    // LATER(online): my maps and the map browser stay
+    // These two read the key themselves.
+    {MyMapsUIWindow::IsOpen, Stay},
+    {EditorLevelSelectionUIWindow::IsOpen, Stay},
     // LATER(services): key binding, controller layout
     {MapSelectionUIWindow::IsOpen, [] { MapSelectionUIWindow::ActiveUIWindow->OnBackButtonClicked(); }},
     {CreateLevelUIWindow::IsOpen, Stay},
@@ -96,9 +107,9 @@ void GameManager::OpenMenu() {
 }
 
 void GameManager::CloseAllWindows() {
-    // LATER(online), LATER(services): add your windows, in alphabetical order
-    CloseEach<CreateLevelUIWindow, EditorTutorialWindow, IngamePauseUIWindow, LevelBuilderUIWindow,
-              LevelEditorMenuWindow, LoadUIWindow, MainMenuUIWindow, MapSelectionUIWindow, SaveUIWindow>();
+    // LATER(services): add your windows, in alphabetical order
+    CloseEach<CreateLevelUIWindow, EditorLevelSelectionUIWindow, EditorTutorialWindow, IngamePauseUIWindow, LevelBuilderUIWindow,
+              LevelEditorMenuWindow, LoadUIWindow, MainMenuUIWindow, MapInformationUIWindow, MapSelectionUIWindow, MyMapsUIWindow, OnlineMenuUIWindow, RemoteSaveUIWindow, SaveUIWindow, SignInMenu, VotingUIWindow>();
 }
 
 }  // namespace quelora

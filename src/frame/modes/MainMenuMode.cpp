@@ -14,6 +14,9 @@
 #include "maps/UniqueIdentificationComponent.h"
 #include "online/DBManager.h"
 #include "platform/render/Camera.h"
+#include "online/windows/EditorLevelSelectionUIWindow.h"
+#include "online/windows/MyMapsUIWindow.h"
+#include "online/windows/VotingUIWindow.h"
 
 namespace quelora {
 namespace {
@@ -28,7 +31,9 @@ void GameManager::ToggleMainMenu() {
     IngamePauseUIWindow::CloseIfOpen();
     if (ObjectiveManager::Instance) ObjectiveManager::Instance->Object().Destroy();
     PlayEditSwapUI::CloseIfOpen();
-    // LATER(online): close the my-maps window, then the map browser
+    MyMapsUIWindow::CloseIfOpen();
+    EditorLevelSelectionUIWindow::CloseIfOpen();
+    VotingUIWindow::Dismiss();
     DBManager::CurrentMapInfo.reset();
     StartMainMenuScene(false, true);
     MainMenuUIWindow::OpenWindow();

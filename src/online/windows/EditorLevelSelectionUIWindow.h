@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,7 @@ public:
 private:
     static constexpr std::size_t FILTER_COUNT = 6;
 
+    static bool IsSignedIn();
     void ReadGamepad();
     void DisableAll();
     void EnableXboxButtons();
@@ -112,13 +114,15 @@ private:
 
     void RequestPage(bool behindLoadingScreen);
     void ShowOfflinePage(std::vector<DownloadedMapInfo> records);
+    /// For a list that this device holds whole.
     void ShowPageOf(const std::vector<DownloadedMapInfo>& records);
-    void ShowPage(bool hasNextPage);
+    void ShowPage(std::span<const DownloadedMapInfo> maps, bool hasPreviousPage, bool hasNextPage);
+    void ExplainEmptyList(std::string_view term);
 
     // The entries (Entries.cpp).
     void SpawnButtons();
     void CreateNewButtons();
-    void ShowMap(MapInfo& map, SceneObject& entry);
+    void ShowMap(MapInfo& map, SceneObject& entry) const;
     void SetButtonHighlightColor(Button& btn) const;
     void SetButtonNormalColor(Button& btn) const;
     /// Null for an index that is not on the page.
@@ -127,11 +131,13 @@ private:
     // Where the keys lead (Navigation.cpp).
     void ReLinkButtons();
 
+    /// And forgets the selection.
     void DisablePlayButton();
     Routine OpenMapDelayed();
 
     Routine StartDownload(int i);
     void ShowFavorite(const SceneObject& entry, bool isFavorite) const;
+    void ShowFinishedDownloads() const;
     static void ShowDownloaded(const SceneObject& entry, bool isDownloaded);
 
     /// Entry i shows map i.

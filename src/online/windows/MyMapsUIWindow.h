@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "frame/windows/SingleWindow.h"
@@ -27,6 +28,7 @@ public:
     static int SortByScore(const MapInfo& a, const MapInfo& b);
 
 private:
+    void TakeMaps(const std::vector<std::string>& reply);
     void AddEntry(int idx);
     void AskToDelete(int idx);
 

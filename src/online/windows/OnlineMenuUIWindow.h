@@ -16,6 +16,9 @@ public:
     static Routine OpenOnlineMapsWindow();
     static Routine OpenMyMapsWindow();
     static void BackToMainMenu();
+
+private:
+    void Connect(Routine choice);
 };
 
 }  // namespace quelora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "frame/windows/SingleWindow.h"
 
 namespace quelora {
@@ -20,8 +22,13 @@ public:
 
 private:
     static Routine LoginBeforeUploadChecks();
+    static void ReturnToEditor();
+    /// Says whether the player is signed out, and then tells them so in the editor.
+    static bool LeaveIfSignedOut();
 
     Ref<InputField> _mapNameInputField;
+    /// The field may be edited while the service is asked; only this has passed the rules.
+    std::string _checkedName;
 };
 
 }  // namespace quelora

@@ -18,7 +18,10 @@ public:
     /// Where closing the window leads.
     quelora::VotingUIReturnType VotingUIReturnType = quelora::VotingUIReturnType::OnlineMaps;
 
+    /// A window that is open stays as it is, since closing it would leave the map.
     static Ref<VotingUIWindow> OpenWindow(quelora::VotingUIReturnType returnType);
+    /// Takes the window away and leads nowhere, for when something else has already left the map.
+    static void Dismiss();
 
     void Describe(Fields& fields) override;
     void Open() override;
