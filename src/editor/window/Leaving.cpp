@@ -46,8 +46,7 @@ std::vector<std::string> CleanHints() {
 void StartPublishCheck() {
     PaintPlayGround();
     GameManager::Instance->IsPlaying = true;
-    // LATER(online): start GameManager::StartRemoteSaveVerification on the game manager, in place of the next line
-    GameManager::Instance->OpenEditorMode();
+    GameManager::Instance->StartRoutine(GameManager::Instance->StartRemoteSaveVerification());
 }
 
 }  // namespace

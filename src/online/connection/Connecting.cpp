@@ -7,7 +7,7 @@
 #include "maps/records/ConsoleType.h"
 #include "online/DBManager.h"
 #include "online/records/ServerConnectionData.h"
-// LATER(online): #include "online/windows/IOSUsernameSignupUIWindow.h"
+#include "online/windows/IOSUsernameSignupUIWindow.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/device/Application.h"
@@ -59,8 +59,8 @@ Routine GameManager::SignInAndroid() {
         co_return;
     }
     LoadingScreenUIWindow::CloseIfOpen();
-    // LATER(online): IOSUsernameSignupUIWindow::OpenWindow();
-    // LATER(online): while (IOSUsernameSignupUIWindow::IsOpen() || _isCreatingAccount) co_await NextFrame();
+    IOSUsernameSignupUIWindow::OpenWindow();
+    while (IOSUsernameSignupUIWindow::IsOpen() || _isCreatingAccount) co_await NextFrame();
 }
 
 Routine GameManager::SignInPlayedWithoutLogin(std::string username) {

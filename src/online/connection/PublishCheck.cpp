@@ -10,7 +10,7 @@
 #include "frame/windows/LoadingScreenUIWindow.h"
 #include "maps/LevelEditorSaveLoad.h"
 #include "online/service/ServiceCall.h"
-// LATER(online): #include "online/windows/RemoteSaveUIWindow.h"
+#include "online/windows/RemoteSaveUIWindow.h"
 #include "platform/base/Log.h"
 
 namespace quelora {
@@ -58,7 +58,7 @@ Routine GameManager::WatchPublishCheck() {
     }
     ObjectiveUI::CloseIfOpen();
     PlayEditSwapUI::CloseIfOpen();
-    // LATER(online): RemoteSaveUIWindow::OpenWindow();
+    RemoteSaveUIWindow::OpenWindow();
 }
 
 Routine GameManager::SendMapDataToServer(std::string mapName) {

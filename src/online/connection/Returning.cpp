@@ -8,8 +8,8 @@
 #include "frame/windows/LoadingScreenUIWindow.h"
 #include "maps/LevelEditorSaveLoad.h"
 #include "online/DBManager.h"
-// LATER(online): #include "online/windows/EditorLevelSelectionUIWindow.h"
-// LATER(online): #include "online/windows/MyMapsUIWindow.h"
+#include "online/windows/EditorLevelSelectionUIWindow.h"
+#include "online/windows/MyMapsUIWindow.h"
 
 namespace quelora {
 namespace {
@@ -44,15 +44,11 @@ Routine GoBack(Action openList) {
 }  // namespace
 
 Routine DBManager::GoBackToOnlineMaps() {
-    return GoBack([] {
-        // LATER(online): EditorLevelSelectionUIWindow::OpenWindow();
-    });
+    return GoBack(EditorLevelSelectionUIWindow::OpenWindow);
 }
 
 Routine DBManager::GoBackToMyMaps() {
-    return GoBack([] {
-        // LATER(online): MyMapsUIWindow::OpenWindow();
-    });
+    return GoBack(MyMapsUIWindow::OpenWindow);
 }
 
 Routine DBManager::LikeGameAndReturnToMenu() {

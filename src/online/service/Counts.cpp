@@ -2,7 +2,7 @@
 
 #include "frame/GameManager.h"
 #include "online/service/ServiceCall.h"
-// LATER(online): #include "online/windows/VotingUIWindow.h"
+#include "online/windows/VotingUIWindow.h"
 
 namespace quelora {
 namespace {
@@ -24,7 +24,8 @@ Routine Tell(Map map, const char* script, ServiceCall::LoadingScreen loadingScre
     if (!call.IsUnreachable || whenUnreachable == KeepQuiet) co_return;
     // A player who has moved on is told, but not torn out of what they are doing now.
     if (DBManager::CurrentMapInfo == map) co_return ServiceCall::LeaveUnableToConnect();
-    GameManager::Instance->StartRoutine(DBManager::ShowLoadingError("UNABLE_TO_CONNECT_TITLE", "UNABLE_TO_CONNECT_TEXT"));
+    GameManager::Instance->StartRoutine(
+        DBManager::ShowLoadingError("UNABLE_TO_CONNECT_TITLE", "UNABLE_TO_CONNECT_TEXT"));
 }
 
 Routine Count(Map map, const char* script, ServiceCall::LoadingScreen loadingScreen, WhenUnreachable whenUnreachable) {
@@ -85,7 +86,7 @@ Routine DBManager::HasCompletedMap() {
     while (CurrentMapInfo == map && GameManager::CurrentMode != CurrentState::PlayMode) co_await NextFrame();
     if (CurrentMapInfo != map) co_return;
     if (!call.Succeeded) co_return ShowWhyThereIsNoVote(call);
-    // LATER(online): VotingUIWindow::OpenWindow(VotingUIReturnType::OnlineMaps);
+    VotingUIWindow::OpenWindow(VotingUIReturnType::OnlineMaps);
 }
 
 }  // namespace quelora

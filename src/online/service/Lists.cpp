@@ -3,7 +3,7 @@
 #include "frame/menus/MainMenuUIWindow.h"
 #include "frame/windows/LoadingScreenUIWindow.h"
 #include "online/service/ServiceCall.h"
-// LATER(online): #include "online/windows/EditorLevelSelectionUIWindow.h"
+#include "online/windows/EditorLevelSelectionUIWindow.h"
 #include "platform/base/Log.h"
 
 namespace quelora {
@@ -22,8 +22,8 @@ Routine AskForPage(ServiceCall& call, int mapType, const std::string& searchPlay
 
 Routine HandToBrowser(const ServiceCall& call) {
     const ServiceReply::Elements elements = call.Succeeded ? call.Elements() : ServiceReply::Elements();
-    // LATER(online): if (EditorLevelSelectionUIWindow::IsOpen()) co_await EditorLevelSelectionUIWindow::ActiveUIWindow->GetAllLevels(elements);
-    co_return;
+    if (!EditorLevelSelectionUIWindow::IsOpen()) co_return;
+    co_await EditorLevelSelectionUIWindow::ActiveUIWindow->GetAllLevels(elements);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ Routine DBManager::GetAllRemoteLevels(int mapType, std::string searchPlayer, std
     }
     ServiceCall::ShowUnableToConnect();
     Log::Error("Level collection failed to return any levels. Error #{}", ServiceReply::Code(call.Reply));
-    // LATER(online): EditorLevelSelectionUIWindow::CloseIfOpen();
+    EditorLevelSelectionUIWindow::CloseIfOpen();
     MainMenuUIWindow::OpenWindow();
 }
 

@@ -3,8 +3,8 @@
 #include "frame/GameManager.h"
 #include "maps/LevelEditorSaveLoad.h"
 #include "online/service/ServiceCall.h"
-// LATER(online): #include "online/windows/MyMapsUIWindow.h"
-// LATER(online): #include "online/windows/RemoteSaveUIWindow.h"
+#include "online/windows/MyMapsUIWindow.h"
+#include "online/windows/RemoteSaveUIWindow.h"
 #include "platform/base/Log.h"
 
 namespace quelora {
@@ -17,8 +17,8 @@ constexpr double SECONDS_BEFORE_VERIFYING = 3;
 constexpr char UPLOADED_TOO_SOON = '7';
 constexpr char BANNED = '6';
 
+/// The editor also puts back what the publish check has moved, opened or broken.
 void ReturnToEditor() {
-    GameManager::ResetPlacedObjects();
     GameManager::Instance->OpenEditorMode();
 }
 
@@ -51,7 +51,7 @@ Routine DBManager::LevelExists(std::string levelName) {
         co_return GameManager::CreateErrorWindow({}, wasRefused ? "NAME_TAKEN_TEXT" : "UNABLE_TO_CONNECT_TEXT",
                                                  "ERROR_TITLE_TEXT");
     }
-    // LATER(online): if (RemoteSaveUIWindow::IsOpen()) co_await RemoteSaveUIWindow::ActiveUIWindow->AllowSave();
+    if (RemoteSaveUIWindow::IsOpen()) co_await RemoteSaveUIWindow::AllowSave();
 }
 
 Routine DBManager::SaveLevelRemote(std::string levelName, std::string binaryData) {
@@ -73,7 +73,7 @@ Routine DBManager::SaveLevelRemote(std::string levelName, std::string binaryData
     verification.Succeeded ? FinishUpload(binaryData) : ShowUploadFailure("UNABLE_TO_UPLOAD");
 }
 
-Routine DBManager::RemovemapFromDatabase(int mapId, [[maybe_unused]] bool returnTowindow) {
+Routine DBManager::RemovemapFromDatabase(int mapId, bool returnTowindow) {
     ServiceCall call;
     const std::string id = std::to_string(mapId);
     co_await call.Ask(Stays, ServerConnectionData::RemovePlayerMadeMap, id);
@@ -82,7 +82,7 @@ Routine DBManager::RemovemapFromDatabase(int mapId, [[maybe_unused]] bool return
         Log::Error("Failed to delete map. Error #{}", ServiceReply::Code(call.Reply));
         GameManager::Instance->StartRoutine(ShowLoadingError("UNABLE_TO_CONNECT_TITLE", "UNABLE_TO_CONNECT_TEXT"));
     }
-    // LATER(online): if (returnTowindow) MyMapsUIWindow::OpenWindow();
+    if (returnTowindow) MyMapsUIWindow::OpenWindow();
 }
 
 }  // namespace quelora
