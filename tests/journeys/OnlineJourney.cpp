@@ -2,17 +2,29 @@
 
 #include <httplib.h>
 
+#include "platform/base/Log.h"
 #include "platform/base/ParseInt.h"
 
 namespace quelora {
 namespace {
 
+constexpr auto TRANSLATION_KEY = "translation-key";
 constexpr double LONGER_THAN_A_PROBE = 2.5;
 constexpr std::size_t MEGABYTE = std::size_t{1} << 20;
+
+void ExpectNoSecret(const LogMessage& message) {
+    const auto& service = Settings::Current().Service;
+    if (!service) return;
+    for (const std::string& secret : {service->TokenOne, service->TokenTwo, service->TokenThree, service->PassPhrase,
+                                      std::string(TRANSLATION_KEY), DBManager::UniqueID.value_or(service->Iv)}) {
+        EXPECT_THAT(message.Text, testing::Not(testing::HasSubstr(secret))) << "A secret was logged";
+    }
+}
 
 }  // namespace
 
 OnlineJourney::OnlineJourney() : _service(MapService::Open(_serviceFolder.Path()).value()) {
+    Log::MessageLogged().Subscribe(&_logReader, ExpectNoSecret);
     SetReachable(true);
     _address = _server->Address();
     _port = _server->Port();
@@ -23,7 +35,8 @@ OnlineJourney::~OnlineJourney() {
 }
 
 Launch OnlineJourney::Online(Launch launch) const {
-    const std::string translation = fmt::format("\n[translation]\naddress = '{}/'\nkey = 'translation-key'", _address);
+    const std::string translation =
+        fmt::format("\n[translation]\naddress = '{}/'\nkey = '{}'", _address, TRANSLATION_KEY);
     launch.Settings = _service->GameSettings(_address, launch.Settings + translation);
     return launch;
 }
@@ -59,6 +72,10 @@ SaveInfo OnlineJourney::FiveObjectives() {
     return map;
 }
 
+void OnlineJourney::FindAllFive() {
+    for (std::size_t i = 0; i < PlacedObjects().size(); ++i) Tap(Placed(i));
+}
+
 std::string OnlineJourney::Ask(const char* script, Items items, const std::string& levelName) {
     return _service->Answer(script, std::move(items), levelName).value();
 }
@@ -71,7 +88,8 @@ OnlineJourney::Items OnlineJourney::Account(const std::string& player) {
 
 int OnlineJourney::Publish(const std::string& author, const std::string& name, const SaveInfo& map) {
     const Items account = Account(author);
-    const std::string reply = Ask(Scripts::SaveFileScriptName, {RecordEnvelope::Encode(map), account[0], account[1]}, name);
+    const std::string reply =
+        Ask(Scripts::SaveFileScriptName, {RecordEnvelope::Encode(map), account[0], account[1]}, name);
     const int id = ParseInt(ServiceReply::Split(reply).at(1)).value();
     Tell(author, Scripts::VerificationScriptFileName, id);
     return id;
@@ -84,7 +102,8 @@ void OnlineJourney::Tell(const std::string& player, const char* script, int mapI
 
 std::vector<DownloadedMapInfo> OnlineJourney::PublishedMaps() {
     const Items account = Account("Onlooker");
-    const std::string reply = Ask(Scripts::CollectAllOnlineMaps, {account[0], account[1], "5", "0", "", "", "100", "0", "5"});
+    const std::string reply =
+        Ask(Scripts::CollectAllOnlineMaps, {account[0], account[1], "5", "0", "", "", "100", "0", "5"});
     return ServiceReply::ParseMapPage(ServiceReply::Split(reply)).Maps;
 }
 
@@ -133,10 +152,11 @@ void OnlineJourney::Serve(const std::string& path, const std::string& body, http
 void OnlineJourney::Send(const Answer& answer, httplib::Response& response) {
     response.status = answer.Status;
     if (answer.How == Answer::Manner::CutShort) {
-        response.set_content_provider(answer.Body.size() + 1, "text/plain", [answer](auto, auto, httplib::DataSink& sink) {
-            sink.write(answer.Body.data(), answer.Body.size());
-            return false;
-        });
+        response.set_content_provider(answer.Body.size() + 1, "text/plain",
+                                      [answer](auto, auto, httplib::DataSink& sink) {
+                                          sink.write(answer.Body.data(), answer.Body.size());
+                                          return false;
+                                      });
     } else if (answer.How == Answer::Manner::Endless) {
         response.set_chunked_content_provider("application/octet-stream", [](auto, httplib::DataSink& sink) {
             return sink.write(std::string(MEGABYTE, '0').data(), MEGABYTE);

@@ -12,7 +12,8 @@
 
 namespace quelora {
 
-/// A journey with the stand-in map service on a free loopback port. A script can be made to answer otherwise.
+/// A journey with the stand-in map service on a free loopback port. A script can be made to answer otherwise. The
+/// test fails if the game logs a secret.
 class OnlineJourney : public MapJourney {
 protected:
     using Scripts = ServerConnectionData;
@@ -43,6 +44,8 @@ protected:
 
     /// Five objects in a row, all to be found, with the hints "Hint 0" to "Hint 4".
     static SaveInfo FiveObjectives();
+    /// Taps the objects of `FiveObjectives`.
+    void FindAllFive();
     /// Puts a map on the service as somebody else, and gives its id.
     int Publish(const std::string& author, const std::string& name, const SaveInfo& map = FiveObjectives());
     /// Somebody else tells the service about a map, with a script such as `Scripts::LikesUpdateFile`.
@@ -65,6 +68,7 @@ private:
     static void Send(const Answer& answer, httplib::Response& response);
     void StopServer();
 
+    Referable _logReader;
     TemporaryFolder _serviceFolder;
     std::unique_ptr<MapService> _service;
     std::string _address;

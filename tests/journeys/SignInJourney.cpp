@@ -1,4 +1,3 @@
-#include "frame/windows/LoadingScreenUIWindow.h"
 #include "journeys/OnlineJourney.h"
 #include "maps/OptionsSaveLoad.h"
 #include "online/OnlineMapDataSaveLoad.h"

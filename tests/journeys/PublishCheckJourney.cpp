@@ -1,0 +1,107 @@
+#include "journeys/OnlineJourney.h"
+#include "maps/OptionsSaveLoad.h"
+
+namespace quelora {
+namespace {
+
+using namespace testing;
+
+class PublishCheckJourney : public OnlineJourney {
+protected:
+    void OpenInEditor(const SaveInfo& map = FiveObjectives()) {
+        StartSignedIn();
+        OptionsSaveLoad::Options.HasSeenTutorial = true;
+        Put(MapPath("Village.quelora"), RecordEnvelope::Encode(map));
+        Load("Village");
+    }
+
+    void AskToPublish() {
+        Click("SaveLoadButton");
+        Click("PublishButton");
+        Click("Yes_Btn");
+    }
+
+    void Confirm(const char* term) {
+        WaitFor("OK_Btn");
+        EXPECT_TRUE(Shows(Term(term))) << term;
+        Shot(term);
+        Click("OK_Btn");
+    }
+
+    void ExpectEditor() {
+        WaitUntilLoaded();
+        EXPECT_TRUE(IsOpen("LevelBuilderUIWindow"));
+        EXPECT_FALSE(GameManager::Instance->IsSavingRemote);
+        EXPECT_FALSE(GameManager::IsMapPlayed());
+    }
+};
+
+TEST_F(PublishCheckJourney, AProvenMapIsUploadedAndItsFileThenSaysSo) {
+    OpenInEditor();
+    AskToPublish();
+    Confirm("COMPLETE_ALL_OBJECTIVES_TEXT");
+    FindAllFive();
+    Click("RemoteSaveButton");
+    Confirm("UPLOAD_SUCCESFUL_TEXT");
+    ExpectEditor();
+
+    EXPECT_THAT(PublishedMaps(), ElementsAre(Field(&DownloadedMapInfo::LevelName, "Village")));
+    const std::string file = Files::Read(MapPath("Village.quelora")).value();
+    EXPECT_EQ(file, Requests(Scripts::SaveFileScriptName).at(0).at(0));
+    EXPECT_EQ(RecordEnvelope::Decode<SaveInfo>(file).value().CountObjectives(), 5);
+    Load("Village");
+    EXPECT_FALSE(GameManager::Instance->CanSaveRemote);
+}
+
+TEST_F(PublishCheckJourney, FourObjectivesAreTooFew) {
+    SaveInfo map = FiveObjectives();
+    map.ObjectsSavingList.pop_back();
+    OpenInEditor(map);
+    AskToPublish();
+    Confirm("OBJECTIVE_REQUIREMENT_ERROR_TEXT");
+    ExpectEditor();
+}
+
+TEST_F(PublishCheckJourney, WithoutASignInItLeadsBackToTheEditor) {
+    AnswerWith(Scripts::RegisterPlayer, {"1"});
+    OpenInEditor();
+    AskToPublish();
+    Confirm("UNABLE_TO_CONNECT_TEXT");
+    ExpectEditor();
+}
+
+TEST_F(PublishCheckJourney, PausingEndsTheCheckAndThePlayThenEndsAsAnyTestPlayDoes) {
+    OpenInEditor();
+    AskToPublish();
+    Confirm("COMPLETE_ALL_OBJECTIVES_TEXT");
+    Key("Escape");
+    Click("ContinueButton");
+    FindAllFive();
+    WaitFor("Yes_Btn");
+    EXPECT_TRUE(Shows(Term("LEVEL_FINISHED_NORMAL_TEXT")));
+    EXPECT_FALSE(IsOpen("RemoteSaveUIWindow"));
+}
+
+TEST_F(PublishCheckJourney, EachRefusalGivesItsOwnReason) {
+    OpenInEditor();
+    const struct {
+        const char *Script, *Reply, *Term;
+    } refusals[] = {{Scripts::SaveFileScriptName, "7", "QUICK_UPLOAD_ERROR_TEXT"},
+                    {Scripts::SaveFileScriptName, "6", "BANNED_TEXT"},
+                    {Scripts::VerificationScriptFileName, "1", "UNABLE_TO_UPLOAD"}};
+    for (const auto& refusal : refusals) {
+        AnswerWith(refusal.Script, {refusal.Reply});
+        Run(GameManager::Instance->SendMapDataToServer("Village"));
+        Confirm(refusal.Term);
+        EXPECT_TRUE(GameManager::Instance->CanSaveRemote);
+        AnswerNormally(refusal.Script);
+    }
+
+    // A name check that breaks down has not found the name taken.
+    AnswerWith(Scripts::LevelExistCheck, {"1", 500});
+    Run(DBManager::LevelExists("Village"));
+    Confirm("UNABLE_TO_CONNECT_TEXT");
+}
+
+}  // namespace
+}  // namespace quelora
