@@ -142,7 +142,7 @@ private:
 
     enum class OnMissing { Skip, Stop };
     void PasteAt(Vec2 target, OnMissing onMissing);
-    void PasteBehavior(SelectedObject& newSelection, ActionGroup& group, Vec2 target);
+    void PasteBehavior(SelectedObject& newSelection, ActionGroup& group);
 
     /// Hides `placed` with its contents, and gives the entry that brings them back.
     static ActionWithObject TakeAway(SelectedObject& placed);

@@ -10,6 +10,8 @@
 namespace quelora {
 namespace {
 
+constexpr int STANDING_LAYER = 9;
+
 /// To a hundredth, and with no "-0".
 std::string Rounded(float value) {
     return fmt::format("{:.2f}", std::round(value * 100 + 0.137f) / 100 + 0.0f);
@@ -36,6 +38,9 @@ void EditorJourney::StartNewMap(Launch launch) {
 }
 
 void EditorJourney::EditMap(std::vector<ObjectSavingInfo> groups) {
+    for (auto& group : groups) {
+        for (auto& object : group.ObjectData) object.DepthLayer = STANDING_LAYER;
+    }
     Edit(std::move(groups));
     SkipTutorial();
     CameraMovement::Instance->SetCameraPosition({0, 0}, true);
@@ -103,11 +108,21 @@ void EditorJourney::ToggleInside(const SceneObject& building) {
 void EditorJourney::MakeObjective(const SceneObject& object, const std::string& hint) {
     Select(object);
     Click("IsObjectiveButton");
-    Seconds(0.5);
-    Click("Yes_Btn");
-    Seconds(0.5);
+    Answer("Yes_Btn");
     Type(hint);
-    Click("InputWindow/OK_Btn");
+    Answer("OK_Btn");
+}
+
+void EditorJourney::TapHolding(quelora::Key modifier, const SceneObject& object) {
+    Input::Push(KeyEvent{modifier, true});
+    Select(object);
+    Input::Push(KeyEvent{modifier, false});
+    Frames(1);
+}
+
+void EditorJourney::Answer(const std::string& button) {
+    Seconds(0.3);
+    Click(button);
 }
 
 std::vector<std::string> EditorJourney::Describe(const std::vector<ObjectSavingInfo>& groups) {

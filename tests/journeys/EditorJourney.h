@@ -12,7 +12,7 @@ class EditorJourney : public MapJourney {
 protected:
     /// From the main menu to a new, empty map, with the medieval objects in the catalogue.
     void StartNewMap(Launch launch = {});
-    /// `Edit`, with the camera on the origin and the tutorial out of the way.
+    /// `Edit`, with everything on the lowest standing layer, the camera on the origin and the tutorial out of the way.
     void EditMap(std::vector<ObjectSavingInfo> groups);
     void ChoosePeriod(const std::string& period);
     void OpenFileMenuAndClick(const std::string& button);
@@ -33,6 +33,10 @@ protected:
     /// Selects the building and opens or closes it.
     void ToggleInside(const SceneObject& building);
     void MakeObjective(const SceneObject& object, const std::string& hint);
+
+    /// Taps with Ctrl or Shift held.
+    void TapHolding(quelora::Key modifier, const SceneObject& object);
+    void Answer(const std::string& button);
 
     /// One line for each object of the map as it would be saved now, in no order that depends on how it came there.
     static std::vector<std::string> Snapshot();

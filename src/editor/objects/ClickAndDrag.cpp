@@ -1,7 +1,10 @@
 #include "editor/objects/ClickAndDrag.h"
 
+#include <algorithm>
+
 #include "editor/LevelEditorPlayer.h"
 #include "editor/objects/CarriedPaths.h"
+#include "editor/objects/SelectedObject.h"
 #include "editor/window/LevelBuilderUIWindow.h"
 #include "finding/characters/CharacterMovebehaviour.h"
 #include "finding/interaction/InteractableBuilding.h"
@@ -37,6 +40,12 @@ Ref<PlayerInput> GameInput() {
     return GameManager::Instance ? GameManager::Instance->PlayerInputComponent : nullptr;
 }
 
+/// A building that is dragged along in the same selection takes nothing in.
+bool IsSelected(const SceneObject& building) {
+    return std::ranges::count(LevelEditorPlayer::CurrentSelectedObjects,
+                              Ref<SelectedObject>(building.GetComponent<SelectedObject>())) > 0;
+}
+
 void StartPathHere(const SceneObject& object) {
     if (auto* walker = object.GetComponent<CharacterMovebehaviour>()) walker->UpdatePosition();
 }
@@ -61,7 +70,7 @@ void ClickAndDrag::CarryTo(Vec2 pointer) {
     _carriedTo = pointer;
     const CarriedPaths paths(Object());
     Object().SetPosition(pointer - _grabOffset);
-    ShowInFrontOf(OpenBuildingAt(pointer));
+    ShowInFrontOf(BuildingToEnter());
 }
 
 // Until it is dropped it is no part of the building, which stands lower and so would cover it.
@@ -129,7 +138,14 @@ void ClickAndDrag::PutDown() {
 }
 
 void ClickAndDrag::CheckForInsidePlacement() {
-    if (_carriedTo) MoveInto(OpenBuildingAt(*_carriedTo));
+    if (_carriedTo) MoveInto(BuildingToEnter());
+}
+
+SceneObject* ClickAndDrag::BuildingToEnter() const {
+    // The others of a group may be far from the pointer, and would vanish with a building that they are not in.
+    const auto& grabbed = LevelEditorPlayer::LastClickedObject;
+    const bool isGrabbed = grabbed && &grabbed->Object() == &Object();
+    return OpenBuildingAt(isGrabbed ? *_carriedTo : Object().Position());
 }
 
 SceneObject* ClickAndDrag::OpenBuildingAt(Vec2 point) const {
@@ -138,7 +154,7 @@ SceneObject* ClickAndDrag::OpenBuildingAt(Vec2 point) const {
     for (const Collider* hit : Physics::OverlapCircle(point, DROP_RADIUS)) {
         SceneObject* owner = hit->Object().Parent();
         auto* building = owner && !owner->IsBelow(&Object()) ? owner->GetComponent<InteractableBuilding>() : nullptr;
-        if (building && !building->IsShowingBuilding) return owner;
+        if (building && !building->IsShowingBuilding && !IsSelected(*owner)) return owner;
     }
     return nullptr;
 }

@@ -46,6 +46,7 @@ private:
     void PickUp();
     void CarryTo(Vec2 pointer);
     void ShowInFrontOf(const SceneObject* building);
+    SceneObject* BuildingToEnter() const;
     void PutDown();
 
     bool _isClicked = false;

@@ -93,6 +93,11 @@ void SelectedObject::OnRelease() {
     if (GameManager::IsMapPlayed() || !IsSelected || !drag) return;
 
     drag->FollowPointer();
+    if (drag->IsCarried() && !drag->WasNeverDropped() && !HasMoved()) {
+        // Brought back to where it was, which is no step in the history and so must change nothing.
+        drag->MoveInto(CurrentBuilding.Get());
+        return drag->OnDeselect();
+    }
     if (drag->FirstClick) {
         RemoveFirstClick();
     } else if (wasClickedLast) {
@@ -101,9 +106,13 @@ void SelectedObject::OnRelease() {
     drag->OnReleased();
 }
 
+bool SelectedObject::HasMoved() const {
+    return Distance(CurrentPos, Object().Position()) > ClickAndDrag::LEAST_MOVE;
+}
+
 void SelectedObject::RecordMove() {
     const bool isCarried = ClickAndDragComponent->IsMoving();
-    const bool hasMoved = Distance(CurrentPos, Object().Position()) > ClickAndDrag::LEAST_MOVE;
+    const bool hasMoved = HasMoved();
     Log::Info("Moving: {} distance: {}", Spelled(isCarried), Spelled(hasMoved));
     if (isCarried && hasMoved) {
         LevelEditorPlayer::RecordOperation(LevelEditorPlayer::CurrentSelectedObjects, UndoType::Transform);

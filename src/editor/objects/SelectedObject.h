@@ -55,6 +55,7 @@ public:
 private:
     void TakeNumber();
     bool CanScale() const;
+    bool HasMoved() const;
     void RecordMove();
     Routine TintSoon();
 

@@ -9,16 +9,22 @@
 #include "frame/input/PlayerInput.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Fields.h"
 
 namespace quelora {
 
 REGISTER_COMPONENT(DragableWaypoint);
 
+void DragableWaypoint::Describe(Fields& fields) {
+    fields("StartPicture", _startPicture);
+}
+
 void DragableWaypoint::Initialize(CharacterMovebehaviour& character, std::size_t locationIndex) {
     WaypointHandle::Initialize(character, locationIndex);
-    if (locationIndex == 0) return HangUnderCharacter();
-    Object().SetPosition(character.MoveLocations.at(locationIndex));
+    if (locationIndex > 0) return Object().SetPosition(character.MoveLocations.at(locationIndex));
+    HangUnderCharacter();
+    Object().GetComponentInChildren<SpriteRenderer>()->Sprite = _startPicture;
 }
 
 void DragableWaypoint::ObjectClicked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/paths/WaypointHandle.h"
+#include "platform/render/Sprite.h"
 
 namespace quelora {
 
@@ -10,6 +11,7 @@ public:
     /// It is being dragged.
     bool Clicked = false;
 
+    void Describe(Fields& fields) override;
     void OnFrame() override;
     void OnDisable() override { LetGo(); }
 
@@ -25,6 +27,7 @@ private:
     void LetGo();
     bool IsOnCharacter() const;
 
+    Sprite _startPicture;
     bool _hasBeenAway = false;
 };
 

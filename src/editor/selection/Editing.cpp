@@ -27,9 +27,9 @@ void ChangeSortingOrder(const Identity& oldObject, Identity& newObject) {
 }
 
 /// Makes a copied piece of furniture a placed object of its own, in the copied building.
-void Furnish(InteractableBuilding& building, SceneObject& copy, Vec2 shift) {
+void Furnish(SceneObject& copy, Vec2 shift) {
     copy.Name = std::to_string(++SelectedObject::CurrentObjectCount);
-    building.AddToInsideList(copy);
+    copy.Parent()->GetComponent<InteractableBuilding>()->AddToInsideList(copy);
     if (auto* walker = copy.GetComponent<CharacterMovebehaviour>()) {
         for (Vec2& point : walker->MoveLocations) point += shift;
         walker->UpdatePosition();
@@ -53,7 +53,7 @@ SelectedObject& CopyOf(const SceneObject& original, Vec2 position) {
         if (auto* interactable = to[i]->GetComponent<InteractableObject>()) {
             interactable->AddedThroughCode = from[i]->GetComponent<InteractableObject>()->AddedThroughCode;
         }
-        if (i > 0) Furnish(*copy.GetComponent<InteractableBuilding>(), to[i]->Object(), position - original.Position());
+        if (i > 0) Furnish(to[i]->Object(), position - original.Position());
     }
     return *copy.GetComponent<SelectedObject>();
 }
@@ -113,20 +113,20 @@ void LevelEditorPlayer::PasteAt(Vec2 target, OnMissing onMissing) {
             continue;
         }
         if (CheckMaxObjects(WithContents(*original->GetComponent<SelectedObject>()).size())) break;
-        PasteBehavior(CopyOf(*original, original->Position() + shift), group, target);
+        PasteBehavior(CopyOf(*original, original->Position() + shift), group);
     }
     AddToStack(true, std::move(group));
     ObjectivesDisplayUI::UpdateIfOpen();
 }
 
-void LevelEditorPlayer::PasteBehavior(SelectedObject& newSelection, ActionGroup& group, Vec2 target) {
+void LevelEditorPlayer::PasteBehavior(SelectedObject& newSelection, ActionGroup& group) {
     std::ranges::copy(WithContents(newSelection), std::back_inserter(CurrentObjects));
     if (auto* walker = newSelection.GetComponent<CharacterMovebehaviour>()) {
         walker->MoveLocations.clear();
         walker->UpdatePosition();
     }
     ClickAndDrag& drag = *newSelection.ClickAndDragComponent;
-    drag.MoveInto(drag.OpenBuildingAt(target));
+    drag.MoveInto(drag.OpenBuildingAt(newSelection.Object().Position()));
 
     newSelection.HideSelection();
     newSelection.ShowSelection();

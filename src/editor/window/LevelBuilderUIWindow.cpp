@@ -77,7 +77,8 @@ void LevelBuilderUIWindow::SetIcon(const SceneObject& button, const Sprite& icon
 }
 
 void LevelBuilderUIWindow::SetTooltip(SceneObject& button, const std::string& key, Tip place) {
-    ChangeTooltipButton(button, key, place == Tip::Above, true, "InGame", place == Tip::Below);
+    if (place == Tip::Beside) return ChangeTooltipButton(button, key, false, true, "InGame", false);
+    AddTooltipToButtonOnOtherLocation(button, *button.Find("ToolTipLocation"), key, false, true, "InGame", true);
 }
 
 void LevelBuilderUIWindow::DestroyAll(std::vector<Ref<SceneObject>>& objects) {

@@ -130,7 +130,7 @@ public:
     static Routine SetSelectedObject(Ref<SceneObject> object);
 
 private:
-    enum class Tip { Beside, Above, Below };
+    enum class Tip { Beside, Below };
 
     static const LevelEditorIconData& Icons();
     static void SetIcon(const SceneObject& button, const Sprite& icon);

@@ -48,7 +48,7 @@ bool CharacterMovebehaviour::IsWalking() const {
 }
 
 Vec2 CharacterMovebehaviour::PlacedPosition() const {
-    return IsWalking() ? MoveLocations.front() : Object().Position();
+    return IsWalking() || _placedScale ? MoveLocations.front() : Object().Position();
 }
 
 Vec2 CharacterMovebehaviour::PlacedScale() const {

@@ -1,0 +1,271 @@
+#include <algorithm>
+
+#include "finding/characters/CharacterMovebehaviour.h"
+#include "finding/interaction/InteractableBuilding.h"
+#include "journeys/EditorJourney.h"
+#include "platform/input/Input.h"
+#include "platform/render/DrawingOrder.h"
+#include "platform/render/Renderer.h"
+
+namespace quelora {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class BuildingAMapJourney : public EditorJourney {
+protected:
+    static auto& Selection() { return LevelEditorPlayer::CurrentSelectedObjects; }
+
+    static bool IsTinted(const SceneObject& object) {
+        return object.GetComponentInChildren<Renderer>()->Color != Color();
+    }
+
+    static bool IsDrawnOver(const SceneObject& front, const SceneObject& back) {
+        const auto order = DrawingOrder(Camera::Main()->View());
+        return std::ranges::find(order, front.GetComponentInChildren<Renderer>()) >
+               std::ranges::find(order, back.GetComponentInChildren<Renderer>());
+    }
+
+    void Finger(FingerEvent::Kind what, Vec2 onScreen) {
+        Input::Push(FingerEvent{what, 0, Driver::Flip(onScreen)});
+        Frames(1);
+    }
+
+    void RightClick(Vec2 onScreen) {
+        Hover(onScreen);
+        for (const bool down : {true, false}) Input::Push(KeyEvent{quelora::Key::MouseRight, down});
+        Frames(4);
+    }
+};
+
+TEST_F(BuildingAMapJourney, AMapBuiltByHandIsTheSameTomorrow) {
+    StartNewMap();
+    const auto cottage = Place("Structures", "Cottage", {-4, 0});
+    Click("ToggleInsideButton");
+    const auto key = Place("SmallProps", "Key", {-4.5f, 0.5f});
+    MakeObjective(*key, "Où est la clé?");
+    Tap(OnScreen({-2.8f, 2.2f}));
+    for (const char* button : {"ScaleUpButton", "FlipButton", "CycleTroughGroundsButton", "ToggleInsideButton"})
+        Click(button);
+
+    const auto crate = Place("MediumProps", "Crate", {3, 2});
+    Click("ScaleDownButton");
+    Key("Ctrl+C");
+    Hover(OnScreen({5, 2}));
+    Key("Ctrl+V");
+    Click("DuplicateButton");
+    Key("Delete");
+    Move(*crate, {0, -2});
+    Key("F");
+    Click("UndoButton");
+    Click("UndoButton");
+    Click("RedoButton");
+
+    Place("Characters", "Farmer", {-2, -2.5f});
+    Drag(Area(Find("AddableWaypoint")).Center(), OnScreen({3, -2.5f}));
+    Drag(Area(Find("AddableWaypoint")).Center(), OnScreen({1, -1}));
+    Click("ColorSelectionButton");
+    Seconds(0.5);
+    Click("Snow/FillColor");
+
+    const auto built = Snapshot();
+    EXPECT_THAT(built, ElementsAre("2001 at -4.00,0.00 scale -1.10 layer 10",
+                                   "2101 at -2.00,-2.50 scale 1.00 layer 9 > -2.00,-2.50 > 1.00,-1.00 > 3.00,-2.50",
+                                   "2301 at -3.45,0.55 scale -1.10 layer 10 inside -4.00,0.00 hint Où est la clé?",
+                                   "2402 at 3.00,0.00 scale 0.90 layer 9", "2402 at 5.00,2.00 scale 0.90 layer 9"));
+
+    Click("PlayButton");
+    EXPECT_TRUE(Shows(Term("SAVE_MAP_BEFORE_PLAYING_TEXT")));
+    Answer("OK_Btn");
+    Click("SaveFileNameInput");
+    Type("Farmyard");
+    Click("SaveUIWindowMobile/SaveButton");
+    EXPECT_EQ(Saved("Farmyard"), built);
+
+    Restart();
+    Click("EditorButton");
+    Click("LayoutGroup/LoadButton");
+    Click("Map Farmyard");
+    Click("LoadUIWindowMobile/LoadButton");
+    WaitUntilLoaded();
+    EXPECT_FALSE(IsOpen("EditorTutorialWindow"));
+    EXPECT_EQ(Camera::Main()->BackgroundColor, GameManager::Instance->BackgroundColor(TimePeriodeColor::Color3));
+    ASSERT_TRUE(Files::Delete(MapPath("Farmyard.quelora")));
+    Key("Ctrl+S");
+    EXPECT_EQ(Saved("Farmyard"), built);
+}
+
+TEST_F(BuildingAMapJourney, ATremblingFingerSelectsAndASteadyOneDragsWithoutPanning) {
+    using enum FingerEvent::Kind;
+    EditMap({{CRATE, {{"0"}}}});
+    const Vec2 body = OnScreen(Body(Placed(0)));
+    for (int tap = 0; tap < 2; ++tap) {
+        Finger(Down, body);
+        Finger(Move, body + Vec2(3, 2));
+        Finger(Up, body + Vec2(3, 2));
+        Frames(10);
+        EXPECT_TRUE(IsTinted(Placed(0)));
+        EXPECT_EQ(Placed(0).Position(), Vec2(0));
+    }
+
+    const Vec2 camera = Camera::Main()->Object().Position();
+    Finger(Down, body);
+    Finger(Move, body + Vec2(60, 0));
+    Finger(Up, body + Vec2(120, 0));
+    EXPECT_NEAR(Placed(0).Position().x, 2, 0.01);
+    EXPECT_EQ(Camera::Main()->Object().Position(), camera);
+    EXPECT_THAT(LevelEditorPlayer::UndoStack, SizeIs(1));
+    EXPECT_THAT(Selection(), SizeIs(1));
+
+    Hover(OnScreen({-3, 2}));
+    EXPECT_NEAR(Placed(0).Position().x, 2, 0.01) << "it follows only while the finger is down";
+    TapGround();
+    Frames(10);
+    EXPECT_FALSE(IsTinted(Placed(0)));
+}
+
+TEST_F(BuildingAMapJourney, TheCatalogueGivesOnlyToAnUpwardDragAndTakesBackWhatIsReturned) {
+    EditMap({{KEY, {{"0"}}}});
+    const auto before = Snapshot();
+    Select(Placed(0));
+
+    Click("SideContent/MediumProps");
+    Click("TopContent/Crate");
+    const Vec2 entry = Area(Find("TopContent/Crate")).Center();
+    Hover(entry - Vec2(0, 200));
+    Drag(entry, entry + Vec2(200, 0));
+    EXPECT_EQ(Snapshot(), before);
+
+    const Vec2 camera = Camera::Main()->Object().Position();
+    PullOut("MediumProps", "Crate");
+    EXPECT_THAT(Snapshot(), SizeIs(2)) << "the key that was selected stays";
+    CarryTo({600, 660});
+    Lift();
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_THAT(LevelEditorPlayer::UndoStack, IsEmpty());
+    EXPECT_THAT(LevelEditorPlayer::CurrentObjects, SizeIs(1));
+    EXPECT_EQ(Camera::Main()->Object().Position(), camera);
+}
+
+TEST_F(BuildingAMapJourney, FurnitureShowsWhileItIsCarriedInAndUndoKnowsWhereItStood) {
+    EditMap({{COTTAGE, {{"0"}}}, {KEY, {{.ObjectName = "1", .Location = {4, 1}}}}});
+    SceneObject &cottage = Placed(0), &key = Placed(1);
+    Select(cottage);
+    const auto outside = Snapshot();
+    ToggleInside(cottage);
+
+    Select(key);
+    Game().Down(OnScreen(Body(key)));
+    Frames(1);
+    CarryTo(OnScreen({-0.5f, 0.8f}));
+    EXPECT_TRUE(IsDrawnOver(key, cottage));
+    Lift();
+    const auto inside = Snapshot();
+    EXPECT_THAT(inside, Contains(HasSubstr("inside")));
+    TapGround();
+    Select(key);
+    TapGround();
+    EXPECT_EQ(Snapshot(), inside) << "selecting alone leaves it in its building";
+
+    ToggleInside(cottage);
+    Key("Ctrl+Z");
+    EXPECT_EQ(Snapshot(), outside);
+    EXPECT_TRUE(key.IsActive());
+    Key("Ctrl+Y");
+    EXPECT_EQ(Snapshot(), inside);
+    EXPECT_FALSE(key.IsActive()) << "the cottage is closed";
+}
+
+TEST_F(BuildingAMapJourney, ABuildingTakesItsContentsAndTheirPathsAlongButNotWhatWasDeleted) {
+    EditMap({{COTTAGE, {{.ObjectName = "0"}}},
+             {KEY, {{.ObjectName = "1", .Location = {-1, 0.5f}, .ParentObjId = 0}}},
+             {FARMER,
+              {{.ObjectName = "2",
+                .Location = {0.5f, 0.2f},
+                .MovingLocations = {{0.5f, 0.2f}, {1.3f, 0.2f}},
+                .ParentObjId = 0}}}});
+    ToggleInside(Placed(0));
+    Select(Placed(1));
+    Key("Delete");
+    ToggleInside(Placed(0));
+    Move(Placed(0), {-4, 0});
+    Key("Delete");
+    Key("Ctrl+Z");
+    Select(Placed(0));
+    Hover(OnScreen({3, 0}));
+    Key("Ctrl+D");
+
+    EXPECT_THAT(Snapshot(),
+                ElementsAre("2001 at -4.00,0.00 scale 1.00 layer 9", "2001 at 3.00,0.00 scale 1.00 layer 9",
+                            "2101 at -3.50,0.20 scale 1.00 layer 9 inside -4.00,0.00 > -3.50,0.20 > -2.70,0.20",
+                            "2101 at 3.50,0.20 scale 1.00 layer 9 inside 3.00,0.00 > 3.50,0.20 > 4.30,0.20"));
+    EXPECT_THAT(LevelEditorPlayer::CurrentObjects, SizeIs(4));
+}
+
+TEST_F(BuildingAMapJourney, EveryPointOfAPathButTheFirstCanBeMovedAndRemoved) {
+    EditMap({{FARMER, {{.ObjectName = "0", .MovingLocations = {{0, 0}, {4, 0}, {4, 3}, {3, 3}}}}}});
+    const auto& path = Placed(0).GetComponent<CharacterMovebehaviour>()->MoveLocations;
+    Select(Placed(0));
+    EXPECT_THAT(FindAll("AddableWaypoint"), SizeIs(3)) << "the short stretch has none";
+
+    Drag(OnScreen({4, 0}), OnScreen({5, -2}));
+    EXPECT_LT(Distance(path[1], {5, -2}), 0.01f);
+    RightClick(Area(Find("Waypoint_0")).Center());
+    EXPECT_THAT(path, SizeIs(4));
+    RightClick(OnScreen({4, 3}));
+    EXPECT_THAT(path, SizeIs(3));
+    Drag(OnScreen({3, 3}), OnScreen({0.1f, 0.1f}));
+    EXPECT_THAT(path, SizeIs(2));
+
+    EXPECT_EQ(Camera::Main()->Object().Position(), Vec2(0));
+    EXPECT_EQ(Placed(0).Position(), Vec2(0));
+    TapGround();
+    EXPECT_FALSE(IsShown("Waypoint_1"));
+}
+
+TEST_F(BuildingAMapJourney, AnObjectiveIsTheOnlyOneOfItsKind) {
+    EditMap({{KEY, {{.ObjectName = "0", .IsObjective = true, .TooltipInfo = "Shiny"}}}});
+    const auto alone = Snapshot();
+    Place("SmallProps", "Key", {3, 1});
+    Answer("Yes_Btn");
+    EXPECT_EQ(Snapshot(), alone);
+
+    Select(Placed(0));
+    Click("DuplicateButton");
+    Answer("No_Btn");
+    Click("IsObjectiveButton");
+    EXPECT_TRUE(Shows(Term("ONLY_UNIQUE_ITEMS_OBJECTIVE_TEXT")));
+    EXPECT_THAT(Snapshot(), testing::AllOf(SizeIs(2), testing::Each(testing::Not(HasSubstr("hint")))));
+}
+
+TEST_F(BuildingAMapJourney, AHintThatIsATermStaysOneUntilItIsRewritten) {
+    EditMap(
+        {{KEY, {{.ObjectName = "0", .IsObjective = true, .TooltipInfo = "MIDDLEAGES_X", .HasTranslationKey = true}}}});
+    Select(Placed(0));
+    Click("AddToolTipButton");
+    Answer("OK_Btn");
+    Key("Ctrl+S");
+    EXPECT_THAT(Saved("Village"), ElementsAre(HasSubstr("key MIDDLEAGES_X")));
+
+    Click("AddToolTipButton");
+    Key("Ctrl+A");
+    Type("fuck, Fuck and shit");
+    Answer("OK_Btn");
+    Key("Ctrl+S");
+    EXPECT_THAT(Saved("Village"), ElementsAre(HasSubstr("hint fuck, Fuck and shit")));
+
+    OpenFileMenuAndClick("PublishButton");
+    EXPECT_TRUE(Shows(Term("ILLEGAL_WORD_ERROR_TEXT") + "\n \nfuck, shit"));
+    Answer("OK_Btn");
+    OpenFileMenuAndClick("PublishButton");
+    Answer("No_Btn");
+    EXPECT_TRUE(IsShown("UndoButton"));
+    EXPECT_THAT(Snapshot(), ElementsAre(HasSubstr("hint ****, **** and ****")));
+}
+
+}  // namespace
+}  // namespace quelora
