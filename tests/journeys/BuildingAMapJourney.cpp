@@ -99,6 +99,21 @@ TEST_F(BuildingAMapJourney, AMapBuiltByHandIsTheSameTomorrow) {
     EXPECT_EQ(Saved("Farmyard"), built);
 }
 
+TEST_F(BuildingAMapJourney, ANewMapDoesNotBearTheNameOfTheStoryMapBeforeIt) {
+    Start();
+    for (const char* button : {"StartGameButton", "MainStory", "PlayButton"}) Click(button);
+    WaitUntilLoaded();
+    ASSERT_TRUE(IsShown("MapName"));
+    Key("Escape");
+    Click("QuitButton");
+    WaitUntilLoaded();
+    Click("EditorButton");
+    Click("NewGameButton");
+    WaitUntilLoaded();
+    EXPECT_TRUE(IsShown("UndoButton"));
+    EXPECT_FALSE(IsShown("MapName"));
+}
+
 TEST_F(BuildingAMapJourney, ATremblingFingerSelectsAndASteadyOneDragsWithoutPanning) {
     using enum FingerEvent::Kind;
     EditMap({{CRATE, {{"0"}}}});

@@ -66,6 +66,10 @@ TEST_F(EditorLimitsJourney, TwentyObjectivesAreTheMostEvenInOnePress) {
     EXPECT_THAT(FindAll("ObjectiveButtonExample"), SizeIs(19));
     Click("ObjectiveButtonExample");
     EXPECT_EQ(Camera::Main()->Object().Position(), Placed(0).Position());
+
+    Click("PlayButton");
+    WaitUntilLoaded();
+    EXPECT_FALSE(Area(Find("EditButton")).Overlaps(Area(Find("Shelf")))) << "the longest bar leaves the way back free";
 }
 
 TEST_F(EditorLimitsJourney, TheHistoryKeepsTheNewestFiftyOneSteps) {

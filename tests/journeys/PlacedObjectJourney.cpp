@@ -20,7 +20,8 @@ protected:
 };
 
 TEST_F(PlacedObjectJourney, AnObjectFollowsOnlyAHeldPointerAndLandsInTheOpenBuildingUnderIt) {
-    Edit({{COTTAGE, {{.ObjectName = "0", .Location = {-3, -3}}}}, {CRATE, {{.ObjectName = "1", .Location = {1, -3}}}}});
+    Edit({{COTTAGE, {{.ObjectName = "0", .Location = {-3, -3}, .DepthLayer = 9}}},
+          {CRATE, {{.ObjectName = "1", .Location = {1, -3}, .DepthLayer = 9}}}});
     SceneObject& crate = Placed(1);
     Placed(0).GetComponent<InteractableBuilding>()->ToggleInside(true);
     const auto carry = [&](Vec2 to) {

@@ -16,7 +16,8 @@ REGISTER_COMPONENT(PlayEditSwapUI);
 
 void PlayEditSwapUI::OnFirstFrame() {
     _button = OnClick(Object().GetComponentInChildren<Button>(Include::Inactive), [this] { OnButtonPressed(); });
-    TooltipBox::AddTooltipToButton(_button->Object(), "EDIT", true, false, "InGame", false);
+    TooltipBox::AddTooltipToButtonOnOtherLocation(_button->Object(), Child("ToolTipLocation"), "EDIT", true, false,
+                                                  "InGame", false);
     if (!GameManager::Instance->HasPlayerInput) return;
     PlayerInput& input = *GameManager::Instance->PlayerInputComponent;
     input.ClickMenuActivationRight.Subscribe(this, &PlayEditSwapUI::BackToSelectionRight);
