@@ -38,6 +38,7 @@ std::string ClearPercent(const MapInfo& map) {
 void ShowSummary(const MapInfo& map, const SceneObject& entry) {
     entry.Find<Label>("NameOfTheMap")->Text = map.LevelName;
     entry.Find<Label>("ClearPercent")->Text = ClearPercent(map);
+    entry.Find("ClearPercent/Caption")->SetActive(map.AmountPlayed != 0);
     ShowStars(LikeRatio(map), *entry.Find("Likes"));
 }
 

@@ -54,6 +54,7 @@ void MyMapsUIWindow::TakeMaps(const std::vector<std::string>& reply) {
     }
     std::ranges::stable_sort(_mapButtons, [](const auto& a, const auto& b) { return SortByScore(*a, *b) < 0; });
     Child("NoneAvailableText").SetActive(_mapButtons.empty());
+    Child("Advice").SetActive(!_mapButtons.empty());
 }
 
 int MyMapsUIWindow::SortByScore(const MapInfo& a, const MapInfo& b) {
