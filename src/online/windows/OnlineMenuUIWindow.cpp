@@ -20,17 +20,12 @@ REGISTER_COMPONENT(OnlineMenuUIWindow);
 
 void OnlineMenuUIWindow::Open() {
     UIWindow::Open();
-    const Ref<Button> first = AddEntry("LayoutGroup/OnlineButton", [this] { Connect(OpenOnlineMapsWindow()); });
-    AddEntry("LayoutGroup/MyMapsButton", [this] { Connect(OpenMyMapsWindow()); });
+    const Ref<Button> first = AddEntry("LayoutGroup/OnlineButton", [this] { StartRoutine(OpenOnlineMapsWindow()); });
+    AddEntry("LayoutGroup/MyMapsButton", [this] { StartRoutine(OpenMyMapsWindow()); });
     AddEntry("LayoutGroup/BackButton", BackToMainMenu);
     Child<Label>("VersionText").Text = Application::Version();
     Child<Label>("UserName").Text = DBManager::UserName.value_or("");
     StartRoutine(delayedSelection(first->Object()));
-}
-
-// The confirm key still reaches the selected button while the loading screen is up.
-void OnlineMenuUIWindow::Connect(Routine choice) {
-    if (!LoadingScreenUIWindow::IsOpen()) StartRoutine(std::move(choice));
 }
 
 Routine OnlineMenuUIWindow::OpenOnlineMapsWindow() {

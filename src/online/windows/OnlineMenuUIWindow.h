@@ -16,9 +16,6 @@ public:
     static Routine OpenOnlineMapsWindow();
     static Routine OpenMyMapsWindow();
     static void BackToMainMenu();
-
-private:
-    void Connect(Routine choice);
 };
 
 }  // namespace quelora

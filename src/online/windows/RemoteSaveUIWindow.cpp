@@ -36,7 +36,7 @@ void RemoteSaveUIWindow::ReturnToEditor() {
 }
 
 void RemoteSaveUIWindow::SaveRemote() {
-    // The confirm key still reaches the button while the first attempt is under way.
+    // Enter in the field still presses the button while the first attempt is under way.
     if (LoadingScreenUIWindow::IsOpen()) return;
 
     const std::string name = _mapNameInputField->Text();
