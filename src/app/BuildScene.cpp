@@ -3,6 +3,8 @@
 #include "frame/GameManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
+#include "services/analytics/QueloraAnalytics.h"
+#include "services/review/ReviewPopUp.h"
 
 namespace quelora {
 
@@ -11,7 +13,9 @@ void BuildScene() {
     Scene::Create("GameManager")->AddComponent<GameManager>();
     Template("SceneUtilities/SplashScreen").Instantiate()->Name = "SplashScreen";
     Template("SceneUtilities/PlayerManager").Instantiate()->Name = "PlayerManager";
-    // LATER(services): QueloraAnalytics, ReviewPopUp
+    // After the game manager, whose last words at quit it still has to send.
+    Scene::Create("QueloraAnalytics")->AddComponent<QueloraAnalytics>();
+    Scene::Create("ReviewPopUp")->AddComponent<ReviewPopUp>();
 }
 
 }  // namespace quelora

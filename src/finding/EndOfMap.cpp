@@ -7,6 +7,7 @@
 #include "maps/LevelData.h"
 #include "online/DBManager.h"
 #include "online/OnlineMapDataSaveLoad.h"
+#include "services/achievements/AchievementManager.h"
 
 namespace quelora {
 
@@ -34,8 +35,9 @@ Routine ObjectiveManager::SpawnScoreScreenWindow() {
     if (DBManager::CurrentMapInfo && manager->CompletedAllObjectives) co_return FinishOnlineMap();
 
     const std::string mapName = GameManager::Instance->CurrentLevelName;
+    const auto story = PlayEditSwapUI::IsOpen() ? nullptr : GameManager::Instance->CurrentLevelData;
     co_await Seconds(PAUSE_BEFORE_DIALOG);
-    // LATER(services): outside a test play, AchievementManager::MapCompleted(the story as before the wait, mapName)
+    AchievementManager::Instance->MapCompleted(story, mapName);
 
     // The player may have paused in that second, or left the map altogether.
     while (manager && GameManager::CurrentMode == CurrentState::MainMenu) co_await NextFrame();
@@ -54,7 +56,7 @@ void ObjectiveManager::FinishOnlineMap() {
                                               WITH_TROPHY);
     }
     const MapInfo& map = *DBManager::CurrentMapInfo;
-    // LATER(services): unless map.MapCreatedByLocalUser, AchievementManager::OnlineMapCompleted(CurrentLevelName)
+    if (!map.MapCreatedByLocalUser) AchievementManager::Instance->OnlineMapCompleted(GameManager::Instance->CurrentLevelName);
     OnlineMapDataSaveLoad::MarkMapIdAsCompleted(map.MapId);
     GameManager::Instance->StartRoutine(map.MapCreatedByLocalUser ? DBManager::GoBackToMyMaps()
                                                                   : DBManager::HasCompletedMap());

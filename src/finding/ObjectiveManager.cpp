@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Template.h"
+#include "services/achievements/AchievementManager.h"
 
 namespace quelora {
 
@@ -69,7 +70,7 @@ void ObjectiveManager::OnObjectiveCompletedEvent(InteractableObject& obj) {
     PlaySoundOf(PlaceUIItemAtObjectLocation::ShowFoundEffect(obj.Object()));
     if (ObjectiveUI::IsOpen()) ObjectiveUI::ActiveUIWindow->CompleteObjective(obj.Name());
     AllObjectivesCompletedCheck();
-    // LATER(services): AchievementManager::ObjectiveFound(CurrentLevelName, obj.Name())
+    AchievementManager::Instance->ObjectiveFound(GameManager::Instance->CurrentLevelName, obj.Name());
 }
 
 void ObjectiveManager::AllObjectivesCompletedCheck() {

@@ -11,6 +11,7 @@
 #include "platform/scene/DataAsset.h"
 #include "platform/ui/controls/EventSystem.h"
 #include "platform/ui/graphics/Canvas.h"
+#include "services/analytics/QueloraAnalytics.h"
 
 namespace quelora {
 namespace {
@@ -31,7 +32,7 @@ void GameManager::OnFocusChanged(bool hasFocus) {
 }
 
 void GameManager::OnQuit() {
-    // LATER(services): QueloraAnalytics::EndSession
+    if (QueloraAnalytics::Instance) QueloraAnalytics::Instance->EndSession();
 }
 
 void GameManager::CheckIfOverUI() {

@@ -18,6 +18,7 @@ class DrawingCanvas;
 class InputPlayer;
 class LevelEditorPlayer;
 class PlayerInput;
+class XboxClass;
 struct LevelData;
 struct LevelEditorIconData;
 
@@ -83,6 +84,7 @@ public:
     quelora::InputPlayer* InputPlayer = nullptr;
     Ref<LevelEditorPlayer> EditorPlayer;
     std::shared_ptr<const LevelEditorIconData> IconData;
+    Ref<XboxClass> XboxInstance;
     int AmountOfLaunches = 0;
     AndroidPlatform CurrentAndroidPlatform = AndroidPlatform::Google;
 
@@ -193,6 +195,7 @@ private:
     void CheckIfOverUI();
     void TickAutoSaveTimer();
     void NameCurrentMap(const std::string& mapName);
+    void TranslateMapName();
     Routine WatchPublishCheck();
 
     Ref<SceneObject> _canvas;

@@ -16,6 +16,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/BadWordFilter.h"
+#include "services/achievements/AchievementManager.h"
+#include "platform/text/Localization.h"
 
 namespace quelora {
 namespace {
@@ -55,6 +57,7 @@ void GameManager::OnCreate() {
     for (const unsigned rgb : BACKGROUND_COLORS) BackgroundColors.push_back(Color::FromRgb(rgb));
     Screen::SetSleepTimeout(SCREEN_SLEEP_SECONDS);
     CurrentAndroidPlatform = StoreOf(Application::Identifier());
+    Localization::LanguageChanged().Subscribe(this, &GameManager::TranslateMapName);
     StartRoutine(LoadAllAssets());
     AmountOfLaunches = CountLaunch();
     IsInMainMenu = true;
@@ -69,7 +72,7 @@ Routine GameManager::LoadAllAssets() {
 
     co_await NextFrame();
     LoadingScreenUIWindow::OpenWindow(Term("LOADING_MAIN_MENU"), false);
-    // LATER(services): add the AchievementManager to this object
+    Object().AddComponent<AchievementManager>();
 
     co_await NextFrame();
     BadWordFilter::Instance();

@@ -4,6 +4,7 @@
 #include "maps/OptionsSaveLoad.h"
 #include "online/DBManager.h"
 #include "platform/base/Log.h"
+#include "services/windows/PrivacyPolicyUIWindow.h"
 
 namespace quelora {
 
@@ -18,7 +19,8 @@ Routine LevelEditorSaveLoad::FirstTimeOpen() {
     OptionsSaveLoad::CorruptedSaveFile = false;
     OptionsSaveLoad::LoadOptions();
     co_await NextFrame();
-    // LATER(services): open the privacy notice unless CorruptedSaveFile or Options.HasShownPrivacyWarning is set
+    if (OptionsSaveLoad::CorruptedSaveFile || OptionsSaveLoad::Options.HasShownPrivacyWarning) co_return;
+    PrivacyPolicyUIWindow::OpenWindow();
 }
 
 }  // namespace quelora

@@ -60,6 +60,7 @@ void OptionsSaveLoad::LoadOptions() {
         return SaveOptions();
     }
     Options = std::move(*read);
+    Log::Conceal(Options.RandomIOSID);
     FillInResolution(Options);
     SetLoadedOptions();
 }

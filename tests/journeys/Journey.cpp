@@ -13,6 +13,7 @@
 #include "platform/ui/controls/ScrollView.h"
 #include "platform/ui/graphics/Canvas.h"
 #include "platform/ui/graphics/Graphic.h"
+#include "platform/ui/screens/AlertDialog.h"
 
 namespace quelora {
 namespace {
@@ -113,6 +114,7 @@ void Journey::WaitUntilLoaded() {
         calmFrames = busy ? 0 : calmFrames + 1;
         return calmFrames > REACTION_FRAMES;
     });
+    if (AlertDialog::IsShown() && !_launch.KeepsRatePrompt) Key("Escape");
 }
 
 void Journey::Click(std::string_view name) {

@@ -25,6 +25,8 @@ struct Launch {
     Resolution Size{1280, 720};
     std::string Locale = "en_GB";
     std::uint32_t Seed = 1;
+    /// Otherwise the third launch's request for a rating is waved away as soon as the loading has ended.
+    bool KeepsRatePrompt = false;
 };
 
 /// The real game, headless, played as a player would. A thing on screen is given by its name or the end of its path

@@ -17,6 +17,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ScrollView.h"
+#include "services/analytics/QueloraAnalytics.h"
 
 namespace quelora {
 
@@ -100,7 +101,7 @@ void MapSelectionUIWindow::RememberMap(int index) {
 
 void MapSelectionUIWindow::OnPlayClicked() {
     if (!HasSelection() || Selection().IsLocked) return;
-    // LATER(services): QueloraAnalytics::PlayStoryMap
+    QueloraAnalytics::Instance->PlayStoryMap();
     RememberMap(MapToPlayIndex);
     const std::string folder = GameManager::GetFileInfo(Selection().FileName);
     if (folder.empty()) return;

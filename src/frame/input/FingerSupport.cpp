@@ -12,6 +12,7 @@
 #include "online/windows/MapInformationUIWindow.h"
 #include "online/windows/MyMapsUIWindow.h"
 #include "online/windows/OnlineMenuUIWindow.h"
+#include "services/options/GeneralOptionsUIWindow.h"
 
 namespace quelora {
 namespace {
@@ -24,7 +25,7 @@ bool WindowTakesTheFingers() {
     if (SaveUIWindow::IsOpen() || LoadUIWindow::IsOpen()) return true;
     if (EditorLevelSelectionUIWindow::IsOpen() || OnlineMenuUIWindow::IsOpen()) return true;
     if (MyMapsUIWindow::IsOpen() || MapInformationUIWindow::IsOpen()) return true;
-    // LATER(services): true while GeneralOptionsUIWindow is open
+    if (GeneralOptionsUIWindow::IsOpen()) return true;
     return GameManager::IsInMenu;
 }
 

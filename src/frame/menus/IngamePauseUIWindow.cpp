@@ -15,6 +15,8 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/controls/Button.h"
 #include "online/windows/VotingUIWindow.h"
+#include "services/options/GeneralOptionsUIWindow.h"
+#include "services/analytics/QueloraAnalytics.h"
 
 namespace quelora {
 
@@ -36,12 +38,11 @@ void LeaveForMainMenu() {
 
 void LeaveEditor() {
     LeaveForMainMenu();
-    // LATER(services): QueloraAnalytics::EndEditor
+    QueloraAnalytics::Instance->EndEditor();
 }
 
 void StartEmptyMap() {
     GameManager::Instance->StartNewMap();
-    // LATER(services): QueloraAnalytics::EndEditor, then StartEditor
     IngamePauseUIWindow::CloseIfOpen();
 }
 
@@ -116,7 +117,8 @@ void IngamePauseUIWindow::Continue() {
 }
 
 void IngamePauseUIWindow::Options() {
-    // LATER(services): GeneralOptionsUIWindow::OpenWindow, then CloseIfOpen
+    GeneralOptionsUIWindow::OpenWindow();
+    CloseIfOpen();
 }
 
 void IngamePauseUIWindow::Quit() {

@@ -11,6 +11,8 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Label.h"
 #include "online/windows/OnlineMenuUIWindow.h"
+#include "services/options/GeneralOptionsUIWindow.h"
+#include "services/windows/CreditsUIWindow.h"
 
 namespace quelora {
 
@@ -60,11 +62,13 @@ void MainMenuUIWindow::StartEditor() {
 }
 
 void MainMenuUIWindow::OpenOptions() {
-    // LATER(services): GeneralOptionsUIWindow::OpenWindow, then CloseIfOpen
+    GeneralOptionsUIWindow::OpenWindow();
+    CloseIfOpen();
 }
 
 void MainMenuUIWindow::OpenCredits() {
-    // LATER(services): CreditsUIWindow::OpenWindow, then CloseIfOpen
+    CreditsUIWindow::OpenWindow();
+    CloseIfOpen();
 }
 
 Routine MainMenuUIWindow::OpenOnlineMapSelection() {

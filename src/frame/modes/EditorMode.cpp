@@ -8,6 +8,7 @@
 #include "frame/sound/SoundManager.h"
 #include "frame/windows/LoadingScreenUIWindow.h"
 #include "maps/LevelEditorSaveLoad.h"
+#include "services/analytics/QueloraAnalytics.h"
 
 namespace quelora {
 namespace {
@@ -29,6 +30,7 @@ void GameManager::ShowEditorUI() {
 }
 
 void GameManager::StartNewMap() {
+    QueloraAnalytics::Instance->RestartEditor();
     CanSaveRemote = true;
     CurrentLevelName.clear();
     FolderLocation.clear();

@@ -22,6 +22,13 @@
 #include "online/windows/RemoteSaveUIWindow.h"
 #include "online/windows/SignInMenu.h"
 #include "online/windows/VotingUIWindow.h"
+#include "services/options/GeneralOptionsUIWindow.h"
+#include "services/windows/CreditsUIWindow.h"
+#include "services/windows/PrivacyPolicyUIWindow.h"
+#include "services/options/SoundOptionsUIWindow.h"
+#include "services/options/VideoOptionsUIWindow.h"
+#include "services/options/KeybindingOptionsUIWindow.h"
+#include "services/options/GeneralControllerUIWindow.h"
 
 namespace quelora {
 namespace {
@@ -36,6 +43,11 @@ template <class Window, class Parent>
 void CloseAndOpen() {
     Window::CloseIfOpen();
     Parent::OpenWindow();
+}
+
+template <class Window>
+void LeaveOptions() {
+    Window::ActiveUIWindow->GoBack();
 }
 
 void Stay() {}
@@ -60,18 +72,21 @@ constexpr BackRow BACK_TABLE[] = {
     {LoadingScreenUIWindow::IsOpen, Stay},
     {MainMenuUIWindow::IsOpen, Stay},
     {RemoteSaveUIWindow::IsOpen, Stay},
-    // LATER(services): credits
+    {CreditsUIWindow::IsOpen, [] { CreditsUIWindow::CloseIfOpen(); }},
     {EditorTutorialWindow::IsOpen, [] { EditorTutorialWindow::CloseIfOpen(); }},
     {LoadUIWindow::IsOpen, LoadUIWindow::GoBack},
     {LevelEditorMenuWindow::IsOpen, CloseAndOpen<LevelEditorMenuWindow, MainMenuUIWindow>},
     {SaveUIWindow::IsOpen, CloseAndOpen<SaveUIWindow, LevelBuilderUIWindow>},
-    // LATER(services): general, video and sound options
+    {GeneralOptionsUIWindow::IsOpen, LeaveOptions<GeneralOptionsUIWindow>},
+{VideoOptionsUIWindow::IsOpen, LeaveOptions<VideoOptionsUIWindow>},
+{SoundOptionsUIWindow::IsOpen, LeaveOptions<SoundOptionsUIWindow>},
     {OnlineMenuUIWindow::IsOpen, Stay},
     {StorySelectionUIWindow::IsOpen, CloseAndOpen<StorySelectionUIWindow, MainMenuUIWindow>},
     // These two read the key themselves.
     {MyMapsUIWindow::IsOpen, Stay},
     {EditorLevelSelectionUIWindow::IsOpen, Stay},
-    // LATER(services): key binding, controller layout
+    {KeybindingOptionsUIWindow::IsOpen, [] { KeybindingOptionsUIWindow::CloseIfOpen(); }},
+{GeneralControllerUIWindow::IsOpen, GeneralControllerUIWindow::GoBack},
     {MapSelectionUIWindow::IsOpen, [] { MapSelectionUIWindow::ActiveUIWindow->OnBackButtonClicked(); }},
     {CreateLevelUIWindow::IsOpen, Stay},
     {IngamePauseUIWindow::IsOpen, Resume},
@@ -107,9 +122,8 @@ void GameManager::OpenMenu() {
 }
 
 void GameManager::CloseAllWindows() {
-    // LATER(services): add your windows, in alphabetical order
-    CloseEach<CreateLevelUIWindow, EditorLevelSelectionUIWindow, EditorTutorialWindow, IngamePauseUIWindow, LevelBuilderUIWindow,
-              LevelEditorMenuWindow, LoadUIWindow, MainMenuUIWindow, MapInformationUIWindow, MapSelectionUIWindow, MyMapsUIWindow, OnlineMenuUIWindow, RemoteSaveUIWindow, SaveUIWindow, SignInMenu, VotingUIWindow>();
+    // The key bindings go before the general options, which closing them opens.
+    CloseEach<CreateLevelUIWindow, EditorLevelSelectionUIWindow, EditorTutorialWindow, KeybindingOptionsUIWindow, GeneralControllerUIWindow, GeneralOptionsUIWindow, IngamePauseUIWindow, LevelBuilderUIWindow, LevelEditorMenuWindow, LoadUIWindow, MainMenuUIWindow, MapInformationUIWindow, MapSelectionUIWindow, MyMapsUIWindow, OnlineMenuUIWindow, PrivacyPolicyUIWindow, RemoteSaveUIWindow, SaveUIWindow, SignInMenu, SoundOptionsUIWindow, VideoOptionsUIWindow, VotingUIWindow>();
 }
 
 }  // namespace quelora

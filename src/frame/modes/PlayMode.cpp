@@ -19,6 +19,7 @@
 #include "maps/ObjectivesSaveLoad.h"
 #include "maps/UniqueIdentificationComponent.h"
 #include "platform/base/Log.h"
+#include "frame/common/MapNameDisplay.h"
 
 namespace quelora {
 namespace {
@@ -58,6 +59,13 @@ void GameManager::NameCurrentMap(const std::string& mapName) {
     if (map == maps.end()) return;
     CurrentLevelName = map->DisplayName;
     CurrentLevelNameTranslated = Term(map->TranslationKey);
+}
+
+void GameManager::TranslateMapName() {
+    const auto index = CurrentLevelData ? CurrentLevelData->IndexOf(CurrentLevelName) : std::nullopt;
+    if (!index || CurrentLevelNameTranslated.empty()) return;
+    CurrentLevelNameTranslated = Term(CurrentLevelData->LevelCollection[*index].TranslationKey);
+    if (MapNameDisplay::IsOpen()) MapNameDisplay::ActiveUIWindow->UpdateMapName();
 }
 
 Routine GameManager::StartPlaymode(bool openObjectiveUI) {

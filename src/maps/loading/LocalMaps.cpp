@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
+#include "services/analytics/QueloraAnalytics.h"
 
 namespace quelora {
 namespace {
@@ -102,7 +103,7 @@ Routine LevelEditorSaveLoad::LoadLevel(std::string folderLocation, std::string l
 
     GameManager::Instance->CurrentLevelData = nullptr;
     GameManager::Instance->OpenEditorMode();
-    // LATER(services): QueloraAnalytics::EndEditor, then StartEditor
+    QueloraAnalytics::Instance->RestartEditor();
 }
 
 Routine LevelEditorSaveLoad::LoadLevelPlayMode(std::shared_ptr<const LevelData> levelData, std::string folderLocation,
@@ -114,7 +115,7 @@ Routine LevelEditorSaveLoad::LoadLevelPlayMode(std::shared_ptr<const LevelData> 
     ObjectivesSaveLoad::ClearCurrentLevelProgress(levelName);
     co_await GameManager::Instance->StartPlayMode(levelData, levelName, false);
     PlayEditSwapUI::OpenWindow();
-    // LATER(services): QueloraAnalytics::EndEditor, then StartEditor
+    QueloraAnalytics::Instance->RestartEditor();
 }
 
 }  // namespace quelora

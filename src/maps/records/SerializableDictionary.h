@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "maps/records/RecordFields.h"
+#include "maps/records/TimePeriode.h"
 
 namespace quelora {
 
@@ -48,5 +49,7 @@ private:
 };
 
 using SerializableStringIntDictionary = SerializableDictionary<std::string, int>;
+/// A record holds no list of bools, so the values are 0 and 1.
+using SerializableTimePeriodBoolDictionary = SerializableDictionary<TimePeriode, int>;
 
 }  // namespace quelora

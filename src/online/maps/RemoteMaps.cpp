@@ -8,6 +8,7 @@
 #include "maps/records/RecordEnvelope.h"
 #include "online/DBManager.h"
 #include "online/OnlineMapDataSaveLoad.h"
+#include "services/analytics/QueloraAnalytics.h"
 
 namespace quelora {
 namespace {
@@ -37,7 +38,7 @@ Routine Play(SaveInfo map, std::shared_ptr<MapInfo> info) {
     co_await game.StartPlayMode(nullptr, title, false);
     game.IsInPlayMode = true;
     OnlineMapDataSaveLoad::MarkMapIdAsPlayed(info->MapId);
-    // LATER(services): QueloraAnalytics::PlayOnlineMap
+    QueloraAnalytics::Instance->PlayOnlineMap();
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ public:
         Write(LogType::Error, fmt::vformat(format, fmt::make_format_args(args...)));
     }
 
+    /// Keeps `secret` out of every further line of this run, even one that quotes a server's answer.
+    static void Conceal(const std::string& secret);
+
     /// Raised for every line, printed or not. Subscriptions outlast a run of the game.
     static Event<const LogMessage&>& MessageLogged();
 

@@ -81,6 +81,7 @@ std::string Application::DeviceUniqueIdentifier() {
         identifier = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
         Preferences::SetString(DEVICE_ID_KEY, identifier);
     }
+    Log::Conceal(identifier);
     return identifier;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/storage/Settings.h"
 #include "platform/ui/controls/EventSystem.h"
 #include "platform/ui/graphics/Canvas.h"
+#include "platform/base/Log.h"
 
 namespace quelora {
 namespace {
@@ -33,6 +34,15 @@ constexpr Duration IDLE_FRAME{0.05};
 /// The cap lies a little above the monitor's rate, so that it never gets in the way of a vertical sync that works.
 constexpr double FRAME_CAP_HEADROOM = 1.1;
 
+void ConcealSecrets(const Settings& settings) {
+    if (const auto& service = settings.Service) {
+        for (const auto& secret : {service->TokenOne, service->TokenTwo, service->TokenThree, service->PassPhrase, service->Iv}) {
+            Log::Conceal(secret);
+        }
+    }
+    if (settings.Translation) Log::Conceal(settings.Translation->Key);
+}
+
 }  // namespace
 
 Engine::Engine() = default;
@@ -45,6 +55,7 @@ Result<std::unique_ptr<Engine>> Engine::Start(const EngineOptions& options) {
 Result<> Engine::Open(const EngineOptions& options) {
     auto settings = Settings::Load(options.SettingsFile);
     if (!settings) return Failure(settings.error());
+    ConcealSecrets(*settings);
     Settings::Current() = std::move(*settings);
     const auto opened = DataFolder::Open(options.DataFolder.empty() ? DataFolder::DefaultPath() : options.DataFolder);
     if (!opened) return opened;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace quelora {
+
+/// A store's player accounts. They exist only on a phone; elsewhere a local stand-in knows one player, whose id is
+/// the device's.
+class PlayerAccounts {
+public:
+    struct Player {
+        /// The player's online identity: never logged.
+        std::string Id;
+        std::string Name;
+    };
+
+    static PlayerAccounts& Current();
+    /// Puts a store's own service in the stand-in's place until the game stops.
+    static void Use(std::shared_ptr<PlayerAccounts> accounts);
+
+    virtual ~PlayerAccounts() = default;
+    /// Configures the service and starts it. Until then nobody can be authenticated.
+    virtual void Activate(bool requestIdToken) = 0;
+    virtual void Authenticate(std::function<void(bool success)> done) = 0;
+    virtual Player LocalPlayer() const = 0;
+    /// The account of the device that the service is configured to use.
+    virtual std::string AccountName() const = 0;
+};
+
+}  // namespace quelora
