@@ -56,7 +56,8 @@ void ObjectiveManager::FinishOnlineMap() {
                                               WITH_TROPHY);
     }
     const MapInfo& map = *DBManager::CurrentMapInfo;
-    if (!map.MapCreatedByLocalUser) AchievementManager::Instance->OnlineMapCompleted(GameManager::Instance->CurrentLevelName);
+    if (!map.MapCreatedByLocalUser)
+        AchievementManager::Instance->OnlineMapCompleted(GameManager::Instance->CurrentLevelName);
     OnlineMapDataSaveLoad::MarkMapIdAsCompleted(map.MapId);
     GameManager::Instance->StartRoutine(map.MapCreatedByLocalUser ? DBManager::GoBackToMyMaps()
                                                                   : DBManager::HasCompletedMap());

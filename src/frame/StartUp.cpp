@@ -16,8 +16,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/BadWordFilter.h"
-#include "services/achievements/AchievementManager.h"
 #include "platform/text/Localization.h"
+#include "services/achievements/AchievementManager.h"
 
 namespace quelora {
 namespace {

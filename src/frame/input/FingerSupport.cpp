@@ -5,13 +5,13 @@
 #include "frame/input/PlayerInput.h"
 #include "maps/windows/LoadUIWindow.h"
 #include "maps/windows/SaveUIWindow.h"
-#include "platform/base/Log.h"
-#include "platform/base/Time.h"
-#include "platform/input/Input.h"
 #include "online/windows/EditorLevelSelectionUIWindow.h"
 #include "online/windows/MapInformationUIWindow.h"
 #include "online/windows/MyMapsUIWindow.h"
 #include "online/windows/OnlineMenuUIWindow.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
+#include "platform/input/Input.h"
 #include "services/options/GeneralOptionsUIWindow.h"
 
 namespace quelora {

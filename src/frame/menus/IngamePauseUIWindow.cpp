@@ -11,12 +11,12 @@
 #include "maps/windows/SaveUIWindow.h"
 #include "online/DBManager.h"
 #include "online/OnlineMapDataSaveLoad.h"
+#include "online/windows/VotingUIWindow.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/controls/Button.h"
-#include "online/windows/VotingUIWindow.h"
-#include "services/options/GeneralOptionsUIWindow.h"
 #include "services/analytics/QueloraAnalytics.h"
+#include "services/options/GeneralOptionsUIWindow.h"
 
 namespace quelora {
 

@@ -22,13 +22,13 @@
 #include "online/windows/RemoteSaveUIWindow.h"
 #include "online/windows/SignInMenu.h"
 #include "online/windows/VotingUIWindow.h"
+#include "services/options/GeneralControllerUIWindow.h"
 #include "services/options/GeneralOptionsUIWindow.h"
-#include "services/windows/CreditsUIWindow.h"
-#include "services/windows/PrivacyPolicyUIWindow.h"
+#include "services/options/KeybindingOptionsUIWindow.h"
 #include "services/options/SoundOptionsUIWindow.h"
 #include "services/options/VideoOptionsUIWindow.h"
-#include "services/options/KeybindingOptionsUIWindow.h"
-#include "services/options/GeneralControllerUIWindow.h"
+#include "services/windows/CreditsUIWindow.h"
+#include "services/windows/PrivacyPolicyUIWindow.h"
 
 namespace quelora {
 namespace {
@@ -78,15 +78,15 @@ constexpr BackRow BACK_TABLE[] = {
     {LevelEditorMenuWindow::IsOpen, CloseAndOpen<LevelEditorMenuWindow, MainMenuUIWindow>},
     {SaveUIWindow::IsOpen, CloseAndOpen<SaveUIWindow, LevelBuilderUIWindow>},
     {GeneralOptionsUIWindow::IsOpen, LeaveOptions<GeneralOptionsUIWindow>},
-{VideoOptionsUIWindow::IsOpen, LeaveOptions<VideoOptionsUIWindow>},
-{SoundOptionsUIWindow::IsOpen, LeaveOptions<SoundOptionsUIWindow>},
+    {VideoOptionsUIWindow::IsOpen, LeaveOptions<VideoOptionsUIWindow>},
+    {SoundOptionsUIWindow::IsOpen, LeaveOptions<SoundOptionsUIWindow>},
     {OnlineMenuUIWindow::IsOpen, Stay},
     {StorySelectionUIWindow::IsOpen, CloseAndOpen<StorySelectionUIWindow, MainMenuUIWindow>},
     // These two read the key themselves.
     {MyMapsUIWindow::IsOpen, Stay},
     {EditorLevelSelectionUIWindow::IsOpen, Stay},
     {KeybindingOptionsUIWindow::IsOpen, [] { KeybindingOptionsUIWindow::CloseIfOpen(); }},
-{GeneralControllerUIWindow::IsOpen, GeneralControllerUIWindow::GoBack},
+    {GeneralControllerUIWindow::IsOpen, GeneralControllerUIWindow::GoBack},
     {MapSelectionUIWindow::IsOpen, [] { MapSelectionUIWindow::ActiveUIWindow->OnBackButtonClicked(); }},
     {CreateLevelUIWindow::IsOpen, Stay},
     {IngamePauseUIWindow::IsOpen, Resume},
@@ -123,7 +123,11 @@ void GameManager::OpenMenu() {
 
 void GameManager::CloseAllWindows() {
     // The key bindings go before the general options, which closing them opens.
-    CloseEach<CreateLevelUIWindow, EditorLevelSelectionUIWindow, EditorTutorialWindow, KeybindingOptionsUIWindow, GeneralControllerUIWindow, GeneralOptionsUIWindow, IngamePauseUIWindow, LevelBuilderUIWindow, LevelEditorMenuWindow, LoadUIWindow, MainMenuUIWindow, MapInformationUIWindow, MapSelectionUIWindow, MyMapsUIWindow, OnlineMenuUIWindow, PrivacyPolicyUIWindow, RemoteSaveUIWindow, SaveUIWindow, SignInMenu, SoundOptionsUIWindow, VideoOptionsUIWindow, VotingUIWindow>();
+    CloseEach<CreateLevelUIWindow, EditorLevelSelectionUIWindow, EditorTutorialWindow, KeybindingOptionsUIWindow,
+              GeneralControllerUIWindow, GeneralOptionsUIWindow, IngamePauseUIWindow, LevelBuilderUIWindow,
+              LevelEditorMenuWindow, LoadUIWindow, MainMenuUIWindow, MapInformationUIWindow, MapSelectionUIWindow,
+              MyMapsUIWindow, OnlineMenuUIWindow, PrivacyPolicyUIWindow, RemoteSaveUIWindow, SaveUIWindow, SignInMenu,
+              SoundOptionsUIWindow, VideoOptionsUIWindow, VotingUIWindow>();
 }
 
 }  // namespace quelora

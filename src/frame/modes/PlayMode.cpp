@@ -10,6 +10,7 @@
 #include "finding/characters/CharacterMovebehaviour.h"
 #include "finding/interaction/InteractableObject.h"
 #include "frame/GameManager.h"
+#include "frame/common/MapNameDisplay.h"
 #include "frame/common/Term.h"
 #include "frame/menus/MainMenuUIWindow.h"
 #include "frame/sound/SoundManager.h"
@@ -19,7 +20,6 @@
 #include "maps/ObjectivesSaveLoad.h"
 #include "maps/UniqueIdentificationComponent.h"
 #include "platform/base/Log.h"
-#include "frame/common/MapNameDisplay.h"
 
 namespace quelora {
 namespace {

@@ -1,9 +1,9 @@
 #include "frame/placeholders/SwitchClass.h"
 
+#include "maps/records/ConsoleType.h"
 #include "online/DBManager.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Fields.h"
-#include "maps/records/ConsoleType.h"
 
 namespace quelora {
 

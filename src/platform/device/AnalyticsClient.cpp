@@ -72,7 +72,8 @@ void AnalyticsClient::SendScreenHit(const std::string& screenName) {
     Add({{"type", "screen"}, {"name", screenName}});
 }
 
-void AnalyticsClient::SendEventHit(const std::string& category, const std::string& action, const std::string& label, int value) {
+void AnalyticsClient::SendEventHit(const std::string& category, const std::string& action, const std::string& label,
+                                   int value) {
     Add({{"type", "event"}, {"category", category}, {"action", action}, {"label", label}, {"value", value}});
 }
 
@@ -89,7 +90,11 @@ void AnalyticsClient::Add(Json fields) {
 
 // Each hit says where it comes from, because it may be sent by a later version of the game.
 void AnalyticsClient::Stamp(Hit& hit) const {
-    hit.Fields.update({{"tracking_id", _setup.TrackingId}, {"client_id", _setup.ClientId}, {"app_name", _setup.AppName}, {"app_version", _setup.AppVersion}, {"time", Time::PosixSeconds()}});
+    hit.Fields.update({{"tracking_id", _setup.TrackingId},
+                       {"client_id", _setup.ClientId},
+                       {"app_name", _setup.AppName},
+                       {"app_version", _setup.AppVersion},
+                       {"time", Time::PosixSeconds()}});
 }
 
 void AnalyticsClient::DropOldest() {

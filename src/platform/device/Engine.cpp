@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/audio/Mixer.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/RunState.h"
 #include "platform/base/Time.h"
@@ -20,7 +21,6 @@
 #include "platform/storage/Settings.h"
 #include "platform/ui/controls/EventSystem.h"
 #include "platform/ui/graphics/Canvas.h"
-#include "platform/base/Log.h"
 
 namespace quelora {
 namespace {
@@ -36,7 +36,8 @@ constexpr double FRAME_CAP_HEADROOM = 1.1;
 
 void ConcealSecrets(const Settings& settings) {
     if (const auto& service = settings.Service) {
-        for (const auto& secret : {service->TokenOne, service->TokenTwo, service->TokenThree, service->PassPhrase, service->Iv}) {
+        for (const auto& secret :
+             {service->TokenOne, service->TokenTwo, service->TokenThree, service->PassPhrase, service->Iv}) {
             Log::Conceal(secret);
         }
     }

@@ -1,11 +1,11 @@
 #include "services/accounts/AndroidClass.h"
 
 #include "maps/OptionsSaveLoad.h"
+#include "maps/records/ConsoleType.h"
 #include "online/DBManager.h"
 #include "platform/base/Log.h"
 #include "platform/device/store/PlayerAccounts.h"
 #include "platform/scene/Fields.h"
-#include "maps/records/ConsoleType.h"
 
 namespace quelora {
 

@@ -26,10 +26,24 @@ struct Milestone {
     AchievementNames Achievement;
 };
 
-constexpr Milestone OBJECTIVE_MILESTONES[] = {{1, FindAnObjective}, {10, FindTenObjectives}, {25, FindTwentyFiveObjectives}, {50, FindFiftyObjectives}, {100, FindOneHundredObjectives}};
-constexpr Milestone MAP_MILESTONES[] = {{1, FindAllObjectivesOfAMap}, {5, FindAllObjectivesOfFiveMaps}, {10, FindAllObjectivesOfTenMaps}, {15, FindAllObjectivesOfFifteenMaps}};
-constexpr Milestone ONLINE_MILESTONES[] = {{1, CompleteAnOnlineMap}, {5, CompleteFiveOnlineMaps}, {10, CompleteTenOnlineMaps}, {25, CompleteTwentyFiveOnlineMaps}, {50, CompleteFiftyOnlineMaps}};
-constexpr std::pair<std::string_view, AchievementNames> AGE_ACHIEVEMENTS[] = {{"Cavemen", FindAllCavemenObjectives}, {"Medieval", FindAllMedievalObjectives}, {"Egypt", FindAllEgyptianObjectives}, {"Western", FindAllWesternObjectives}};
+constexpr Milestone OBJECTIVE_MILESTONES[] = {{1, FindAnObjective},
+                                              {10, FindTenObjectives},
+                                              {25, FindTwentyFiveObjectives},
+                                              {50, FindFiftyObjectives},
+                                              {100, FindOneHundredObjectives}};
+constexpr Milestone MAP_MILESTONES[] = {{1, FindAllObjectivesOfAMap},
+                                        {5, FindAllObjectivesOfFiveMaps},
+                                        {10, FindAllObjectivesOfTenMaps},
+                                        {15, FindAllObjectivesOfFifteenMaps}};
+constexpr Milestone ONLINE_MILESTONES[] = {{1, CompleteAnOnlineMap},
+                                           {5, CompleteFiveOnlineMaps},
+                                           {10, CompleteTenOnlineMaps},
+                                           {25, CompleteTwentyFiveOnlineMaps},
+                                           {50, CompleteFiftyOnlineMaps}};
+constexpr std::pair<std::string_view, AchievementNames> AGE_ACHIEVEMENTS[] = {{"Cavemen", FindAllCavemenObjectives},
+                                                                              {"Medieval", FindAllMedievalObjectives},
+                                                                              {"Egypt", FindAllEgyptianObjectives},
+                                                                              {"Western", FindAllWesternObjectives}};
 
 constexpr auto MAIN_STORY = "LevelData";
 /// Gives the store's sign-in time to finish.

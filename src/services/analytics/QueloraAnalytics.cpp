@@ -31,7 +31,8 @@ std::uint32_t Hash(std::string_view text) {
 }
 
 std::uint32_t DeviceValue() {
-    return Hash(Application::GraphicsDeviceName()) ^ Hash(Application::OperatingSystemName()) ^ Hash(Application::ProcessorName());
+    return Hash(Application::GraphicsDeviceName()) ^ Hash(Application::OperatingSystemName()) ^
+           Hash(Application::ProcessorName());
 }
 
 /// Still right when the 32-bit clock wraps between the two.
@@ -56,15 +57,25 @@ void QueloraAnalytics::OnCreate() {
 }
 
 void QueloraAnalytics::StartSession() {
-    AnalyticsClient->Initialise({.TrackingId = GetTrackingID(), .ClientId = FindClientId(), .AppName = AppName, .AppVersion = appVersion, .SecureOnly = useHTTPS, .QueuePath = GetOfflineCachePath()});
+    AnalyticsClient->Initialise({.TrackingId = GetTrackingID(),
+                                 .ClientId = FindClientId(),
+                                 .AppName = AppName,
+                                 .AppVersion = appVersion,
+                                 .SecureOnly = useHTTPS,
+                                 .QueuePath = GetOfflineCachePath()});
     AnalyticsClient->SendScreenHit("GameStarted");
     _startSessionTime = GetPOSIXTime();
 }
 
 void QueloraAnalytics::EndSession() {
     if (!AnalyticsClient) return;
-    const std::pair<const char*, int> summary[] = {{"SessionDuration", SecondsBetween(_startSessionTime, GetPOSIXTime())}, {"StoryMapsPlayed", _storyMapsPlayedThisSession}, {"OnlineMapsPlayed", _onlineMapsPlayedThisSession}, {"EditorMapsStarted", _editorMapsStarted}};
-    for (const auto& [label, value] : summary) AnalyticsClient->SendEventHit("SessionEvents", "EndSession", label, value);
+    const std::pair<const char*, int> summary[] = {
+        {"SessionDuration", SecondsBetween(_startSessionTime, GetPOSIXTime())},
+        {"StoryMapsPlayed", _storyMapsPlayedThisSession},
+        {"OnlineMapsPlayed", _onlineMapsPlayedThisSession},
+        {"EditorMapsStarted", _editorMapsStarted}};
+    for (const auto& [label, value] : summary)
+        AnalyticsClient->SendEventHit("SessionEvents", "EndSession", label, value);
 }
 
 void QueloraAnalytics::StartEditor() {
@@ -74,7 +85,8 @@ void QueloraAnalytics::StartEditor() {
 
 void QueloraAnalytics::EndEditor() {
     if (!_startEditorTime) return;
-    AnalyticsClient->SendEventHit("EditorEvents", "EndEditorSession", "EditorSessionDuration", SecondsBetween(*_startEditorTime, GetPOSIXTime()));
+    AnalyticsClient->SendEventHit("EditorEvents", "EndEditorSession", "EditorSessionDuration",
+                                  SecondsBetween(*_startEditorTime, GetPOSIXTime()));
     _startEditorTime.reset();
 }
 
@@ -87,7 +99,8 @@ std::string QueloraAnalytics::FindClientId() {
     std::string id = Preferences::GetString(CLIENT_ID_KEY);
     if (id.size() >= SHORTEST_CLIENT_ID) return id;
     NewUserSignUp();
-    id = fmt::format("{:08X}{:08x}{:08X}", static_cast<std::uint32_t>(GetPOSIXTime()), Random::Index(std::numeric_limits<std::int32_t>::max()), DeviceValue());
+    id = fmt::format("{:08X}{:08x}{:08X}", static_cast<std::uint32_t>(GetPOSIXTime()),
+                     Random::Index(std::numeric_limits<std::int32_t>::max()), DeviceValue());
     Preferences::SetString(CLIENT_ID_KEY, id);
     return id;
 }

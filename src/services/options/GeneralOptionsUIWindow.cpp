@@ -82,7 +82,8 @@ void GeneralOptionsUIWindow::ChangeEnterButton(bool /*useX*/) {
 }
 
 void GeneralOptionsUIWindow::DoClearProgress() {
-    GameManager::CreateConfirmationWindow(ClearAllProgress, nullptr, "CLEAR_ALL_LOCAL_PROGRESS", "CLEAR_PROGRESS_TITLE");
+    GameManager::CreateConfirmationWindow(ClearAllProgress, nullptr, "CLEAR_ALL_LOCAL_PROGRESS",
+                                          "CLEAR_PROGRESS_TITLE");
 }
 
 }  // namespace quelora

@@ -13,7 +13,8 @@ REGISTER_COMPONENT(KeybindingOptionsUIWindow);
 
 void KeybindingOptionsUIWindow::OnFirstFrame() {
     UIWindow::OnFirstFrame();
-    GameManager::Instance->PlayerInputComponent->ControllerChanged.Subscribe(this, &KeybindingOptionsUIWindow::ControllerChanged);
+    GameManager::Instance->PlayerInputComponent->ControllerChanged.Subscribe(
+        this, &KeybindingOptionsUIWindow::ControllerChanged);
 }
 
 void KeybindingOptionsUIWindow::Open() {

@@ -22,9 +22,12 @@ struct Channel {
 };
 
 constexpr Channel CHANNELS[] = {
-    {"Collector/SoundOptions/EnableSound", "Collector/SoundOptions/MasterVolume/Slider", &OptionsToSave::MasterSoundEnabled, &OptionsToSave::MasterSoundVolume},
-    {"Collector/SoundOptions/EnableAmbientSound", "Collector/SoundOptions/AmbientVolume/Slider", &OptionsToSave::AmbientSoundEnabled, &OptionsToSave::AmbientSoundVolume},
-    {"Collector/SoundOptions/EnableMusic", "Collector/SoundOptions/MusicVolume/Slider", &OptionsToSave::MusicEnabled, &OptionsToSave::MusicVolume}};
+    {"Collector/SoundOptions/EnableSound", "Collector/SoundOptions/MasterVolume/Slider",
+     &OptionsToSave::MasterSoundEnabled, &OptionsToSave::MasterSoundVolume},
+    {"Collector/SoundOptions/EnableAmbientSound", "Collector/SoundOptions/AmbientVolume/Slider",
+     &OptionsToSave::AmbientSoundEnabled, &OptionsToSave::AmbientSoundVolume},
+    {"Collector/SoundOptions/EnableMusic", "Collector/SoundOptions/MusicVolume/Slider", &OptionsToSave::MusicEnabled,
+     &OptionsToSave::MusicVolume}};
 constexpr double SECONDS_BETWEEN_SAMPLES = 0.15;
 
 int ShowValue(const Slider& slider) {

@@ -15,7 +15,8 @@ namespace {
 
 /// `IsInMainMenu` alone is set from the very start, before there is a menu or even a canvas.
 bool IsMainMenuUp() {
-    const bool isLoading = GameManager::LoadingAllAssets || SplashScreenManager::Instance || LoadingScreenUIWindow::IsOpen();
+    const bool isLoading =
+        GameManager::LoadingAllAssets || SplashScreenManager::Instance || LoadingScreenUIWindow::IsOpen();
     return GameManager::Instance && GameManager::IsInMainMenu && !isLoading;
 }
 

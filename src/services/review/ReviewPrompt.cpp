@@ -20,9 +20,10 @@ void ReviewPrompt::Describe(Fields& fields) {
 }
 
 void ReviewPrompt::ShowReviewPopUp() {
-    AlertDialog::Show(_title, _message, {_buttons.begin(), _buttons.end()}, [prompt = Ref<ReviewPrompt>(this)](const std::string& caption) {
-        if (prompt) prompt->DialogReply(caption);
-    });
+    AlertDialog::Show(_title, _message, {_buttons.begin(), _buttons.end()},
+                      [prompt = Ref<ReviewPrompt>(this)](const std::string& caption) {
+                          if (prompt) prompt->DialogReply(caption);
+                      });
 }
 
 void ReviewPrompt::DialogReply(const std::string& caption) {

@@ -31,7 +31,8 @@ bool AlertDialog::IsShown() {
     return shown && !shown->IsDestroyed();
 }
 
-void AlertDialog::Show(const std::string& title, const std::string& message, const std::vector<std::string>& captions, Reply reply) {
+void AlertDialog::Show(const std::string& title, const std::string& message, const std::vector<std::string>& captions,
+                       Reply reply) {
     if (IsShown()) shown->Answer("");
     shown = Ref<SceneObject>(Template(TEMPLATE).Instantiate())->GetComponent<AlertDialog>();
     shown->_title->Text = title;
@@ -64,7 +65,8 @@ void AlertDialog::TakeKeys() {
     if (take(Key::Enter) || take(Key::PadA)) return EventSystem::Submit();
     for (const auto& [key, heading] : {std::pair(Key::Left, Heading::Left), {Key::Right, Heading::Right}}) {
         if (!take(key) || _buttons.empty()) continue;
-        if (Selectable* next = EventSystem::Selected()->GetComponent<Selectable>()->FindNeighbour(heading)) next->Select();
+        if (Selectable* next = EventSystem::Selected()->GetComponent<Selectable>()->FindNeighbour(heading))
+            next->Select();
     }
 }
 

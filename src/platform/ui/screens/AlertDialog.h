@@ -18,7 +18,8 @@ public:
     using Reply = std::function<void(const std::string& caption)>;
 
     /// The first button is the default. An alert that is still up is dismissed.
-    static void Show(const std::string& title, const std::string& message, const std::vector<std::string>& captions, Reply reply);
+    static void Show(const std::string& title, const std::string& message, const std::vector<std::string>& captions,
+                     Reply reply);
     static bool IsShown();
 
     void Describe(Fields& fields) override;

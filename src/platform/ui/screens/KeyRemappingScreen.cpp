@@ -121,7 +121,8 @@ void KeyRemappingScreen::ShowKeys() {
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         const Slot& slot = _slots[i];
         const auto& chord = std::get<KeyChord>(ActionAt(slot.Action).Bindings[slot.Binding].Source);
-        slot.Control->Object().GetComponentInChildren<Label>()->Text = _listening == i ? Localization::Translate(ListeningTerm) : chord.ToString();
+        slot.Control->Object().GetComponentInChildren<Label>()->Text =
+            _listening == i ? Localization::Translate(ListeningTerm) : chord.ToString();
     }
 }
 
