@@ -52,7 +52,8 @@ public:
     }
 
     void WatchProgress() {
-        const auto sent = Info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T), received = Info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T);
+        const auto sent = Info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T),
+                   received = Info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T);
         Transfer->UploadProgress = Share(sent, Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_UPLOAD_T));
         Transfer->DownloadProgress = Share(received, Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T));
 
@@ -199,8 +200,7 @@ void Http::Drain() {
     const auto deadline = std::chrono::steady_clock::now() + LONGEST_DRAIN;
     while (IsBusy() && std::chrono::steady_clock::now() < deadline) {
         curl_multi_poll(client->Multi.get(), nullptr, 0, DRAIN_STEP_MILLISECONDS, nullptr);
-        MoveBytes();
-        client->Exchanges.remove_if([](const Exchange& exchange) { return exchange.Transfer->Outcome.has_value(); });
+        Poll();
     }
     client.reset();
 }

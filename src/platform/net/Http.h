@@ -49,7 +49,7 @@ using Completion = std::function<void(const Result<std::string>&)>;
 
 /// Letting go of the transfer cancels it.
 [[nodiscard]] std::shared_ptr<const HttpTransfer> Start(HttpRequest request);
-/// For a request that nobody holds on to. `whenDone` is called from `Poll`, unless the game stops first.
+/// For a request that nobody holds on to. `whenDone` is called from `Poll` or `Drain`, once the transfer has ended.
 void Send(HttpRequest request, Completion whenDone = {});
 
 /// Moves every transfer on. The engine calls this at the start of each frame.
