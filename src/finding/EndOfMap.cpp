@@ -51,14 +51,14 @@ Routine ObjectiveManager::SpawnScoreScreenWindow() {
 }
 
 void ObjectiveManager::FinishOnlineMap() {
+    const MapInfo& map = *DBManager::CurrentMapInfo;
+    OnlineMapDataSaveLoad::MarkMapIdAsCompleted(map.MapId);
     if (GameManager::Instance->CurrentOnlineState == OnlineState::Offline) {
         return GameManager::CreateErrorWindow(GoToMainMenu, "OFFLINE_NO_VOTE_ERROR_TEXT", "UNABLE_TO_CONNECT_TITLE",
                                               WITH_TROPHY);
     }
-    const MapInfo& map = *DBManager::CurrentMapInfo;
     if (!map.MapCreatedByLocalUser)
         AchievementManager::Instance->OnlineMapCompleted(GameManager::Instance->CurrentLevelName);
-    OnlineMapDataSaveLoad::MarkMapIdAsCompleted(map.MapId);
     GameManager::Instance->StartRoutine(map.MapCreatedByLocalUser ? DBManager::GoBackToMyMaps()
                                                                   : DBManager::HasCompletedMap());
 }

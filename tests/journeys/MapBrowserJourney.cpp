@@ -201,6 +201,38 @@ TEST_F(MapBrowserJourney, ADownloadOutlastsAReloadAndCanBeRemoved) {
     EXPECT_THAT(Files::List(DataPath("LocalFiles/DownloadedMaps")), IsEmpty());
 }
 
+TEST_F(MapBrowserJourney, AMapThatWasCompletedOfflineCanBePlayedAgainFromItsCopy) {
+    Publish("Marian", "Old Mill");
+    Browse();
+    Download("Old Mill");
+    SetReachable(false);
+    Restart();
+    GoOnline();
+    Acknowledge("UNABLE_TO_CONNECT_TEXT");
+    OpenBrowser();
+    PlayFromBrowser("Old Mill");
+    FindEverything();
+    Acknowledge("OFFLINE_NO_VOTE_ERROR_TEXT");
+    WaitUntilLoaded();
+
+    SetReachable(true);
+    GoOnline();
+    OpenBrowser();
+    ReplayFromBrowser("Old Mill");
+    EXPECT_THAT(Requests(Scripts::LoadFileScriptName), SizeIs(1));
+}
+
+TEST_F(MapBrowserJourney, AMapThatTheServiceCallsCompletedIsHiddenAgainFirst) {
+    Publish("Marian", "Old Mill");
+    Browse();
+    PlayFromBrowser("Old Mill");
+    FindEverything();
+    Click("VotingUIWindow/QuitButton");
+    WaitUntilGone("VotingUIWindow");
+    WaitForList();
+    ReplayFromBrowser("Old Mill");
+}
+
 TEST_F(MapBrowserJourney, ARecordThatIsCutShortCostsOnlyItself) {
     std::string reply = PageOf(ManyMaps(2));
     AnswerWith(LIST, {reply.insert(reply.size() - 2, "\tBroken\t3")});

@@ -88,6 +88,16 @@ void SharingJourney::PlayFromBrowser(const std::string& mapName) {
     WaitUntilLoaded();
 }
 
+void SharingJourney::ReplayFromBrowser(const std::string& mapName) {
+    Click(Entry(mapName));
+    Click("PlayButton");
+    EXPECT_EQ(Label("ConfirmationText"), Term("COMPLETED_TEXT"));
+    Click("2Buttons/Yes_Btn");
+    WaitFor("CompletedObjectiveLabel");
+    WaitUntilLoaded();
+    EXPECT_THAT(Label("CompletedObjectiveLabel"), testing::StartsWith("0/"));
+}
+
 void SharingJourney::FindEverything() {
     Seconds(1);
     std::vector<Vec2> places;

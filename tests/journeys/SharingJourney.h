@@ -34,6 +34,8 @@ protected:
     float Stars(const std::string& mapName) const;
 
     void PlayFromBrowser(const std::string& mapName);
+    /// For a map that the player has completed: agrees to have everything hidden again.
+    void ReplayFromBrowser(const std::string& mapName);
     void FindEverything();
     void Download(const std::string& mapName);
 

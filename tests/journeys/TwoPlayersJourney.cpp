@@ -89,17 +89,6 @@ protected:
         Choose("FavoriteMapsButton");
         EXPECT_THAT(Names(), ElementsAre(MAP));
         Download(MAP);
-
-        // He has completed it, so it is hidden again first; and the copy is played, not fetched.
-        const std::size_t fetches = Requests(Scripts::LoadFileScriptName).size();
-        Click(Entry(MAP));
-        Click("PlayButton");
-        EXPECT_EQ(Label("ConfirmationText"), Term("COMPLETED_TEXT"));
-        Click("2Buttons/Yes_Btn");
-        WaitFor("CompletedObjectiveLabel");
-        WaitUntilSent();
-        EXPECT_EQ(Label("CompletedObjectiveLabel"), "0/5");
-        EXPECT_EQ(Requests(Scripts::LoadFileScriptName).size(), fetches);
     }
 
     void RobinPlaysItWithTheNetworkGone() {
@@ -109,7 +98,7 @@ protected:
         Acknowledge("UNABLE_TO_CONNECT_TEXT");
         OpenBrowser();
         EXPECT_THAT(Names(), ElementsAre(MAP));
-        PlayFromBrowser(MAP);
+        ReplayFromBrowser(MAP);
         FindEverything();
         Acknowledge("OFFLINE_NO_VOTE_ERROR_TEXT");
         WaitFor("MainMenuWindow");

@@ -47,7 +47,9 @@ bool IsCovered() {
 }
 
 bool HasCompleted(const MapInfo& map) {
-    return std::ranges::count(OnlineMapDataSaveLoad::CompletedMaps, map.MapId) > 0;
+    // Offline only the download's record knows, and the map would open with nothing left to find.
+    const DownloadedMapInfo* download = OnlineMapDataSaveLoad::FindDownloaded(map.MapId);
+    return (download && download->Completed) || std::ranges::count(OnlineMapDataSaveLoad::CompletedMaps, map.MapId) > 0;
 }
 
 bool ToggleFavorite(const MapInfo& map) {

@@ -17,8 +17,12 @@ constexpr std::size_t PAGE_SIZE = EditorLevelSelectionUIWindow::AMOUNT_OF_BUTTON
 /// Brings the stored records of these maps up to date, and says whether that changed any.
 bool Refresh(const std::vector<DownloadedMapInfo>& maps, DownloadedMapInfo* (*findRecord)(int)) {
     bool changed = false;
-    for (const DownloadedMapInfo& map : maps) {
-        if (DownloadedMapInfo* record = findRecord(map.MapId)) changed |= record->Update(map);
+    for (DownloadedMapInfo map : maps) {
+        DownloadedMapInfo* record = findRecord(map.MapId);
+        if (!record) continue;
+        // The service never hears of a map that was completed offline.
+        map.Completed |= record->Completed;
+        changed |= record->Update(map);
     }
     return changed;
 }
