@@ -1,5 +1,5 @@
-#include "finding/ObjectiveManager.h"
 #include "finding/interaction/InteractableObject.h"
+#include "finding/objectives/ObjectiveManager.h"
 #include "journeys/MapJourney.h"
 #include "maps/ObjectivesSaveLoad.h"
 #include "platform/base/Log.h"

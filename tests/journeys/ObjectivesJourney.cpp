@@ -1,4 +1,4 @@
-#include "finding/ObjectiveUI.h"
+#include "finding/bar/ObjectiveUI.h"
 #include "finding/camera/CameraMovement.h"
 #include "finding/interaction/InteractableObject.h"
 #include "frame/GameManager.h"

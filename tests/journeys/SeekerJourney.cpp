@@ -2,10 +2,10 @@
 
 #include <glm/common.hpp>
 
-#include "finding/ObjectiveManager.h"
 #include "finding/interaction/InteractableBuilding.h"
 #include "finding/interaction/InteractableDestructible.h"
 #include "finding/interaction/Player.h"
+#include "finding/objectives/ObjectiveManager.h"
 #include "platform/device/Screen.h"
 #include "platform/render/PolygonCollider.h"
 #include "platform/ui/graphics/Canvas.h"

@@ -1,4 +1,4 @@
-#include "finding/ObjectiveManager.h"
+#include "finding/objectives/ObjectiveManager.h"
 #include "journeys/SeekerJourney.h"
 #include "maps/LevelData.h"
 #include "platform/ui/controls/Button.h"

@@ -1,4 +1,4 @@
-#include "finding/ObjectiveUI.h"
+#include "finding/bar/ObjectiveUI.h"
 #include "journeys/SharingJourney.h"
 
 namespace quelora {

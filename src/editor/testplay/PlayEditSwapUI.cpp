@@ -1,8 +1,8 @@
 #include "editor/testplay/PlayEditSwapUI.h"
 
 #include "editor/tooltip/TooltipBox.h"
-#include "finding/ObjectiveManager.h"
-#include "finding/ObjectiveUI.h"
+#include "finding/bar/ObjectiveUI.h"
+#include "finding/objectives/ObjectiveManager.h"
 #include "frame/GameManager.h"
 #include "frame/input/PlayerInput.h"
 #include "frame/sound/SoundManager.h"

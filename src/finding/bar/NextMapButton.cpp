@@ -1,7 +1,7 @@
 // The next map's button of `ObjectiveUI`, and its lock.
 
 #include "editor/tooltip/TooltipBox.h"
-#include "finding/ObjectiveUI.h"
+#include "finding/bar/ObjectiveUI.h"
 #include "frame/GameManager.h"
 #include "frame/input/PlayerInput.h"
 #include "maps/LevelData.h"

@@ -1,6 +1,6 @@
 #include "finding/bar/ObjectiveButtonInteractions.h"
 
-#include "finding/ObjectiveUI.h"
+#include "finding/bar/ObjectiveUI.h"
 #include "frame/GameManager.h"
 #include "frame/input/PlayerInput.h"
 #include "platform/scene/Fields.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "finding/ObjectiveUI.h"
 #include "finding/bar/ObjectiveButtonInteractions.h"
+#include "finding/bar/ObjectiveUI.h"
 #include "finding/bar/PlaceUIItemAtObjectLocation.h"
 #include "finding/camera/CameraMovement.h"
 #include "finding/interaction/InteractableObject.h"

@@ -1,7 +1,7 @@
 #include "finding/interaction/InteractableObject.h"
 
-#include "finding/ObjectiveManager.h"
 #include "finding/characters/AnimationHandler.h"
+#include "finding/objectives/ObjectiveManager.h"
 #include "frame/GameManager.h"
 #include "frame/sound/SoundManager.h"
 #include "maps/OptionsSaveLoad.h"

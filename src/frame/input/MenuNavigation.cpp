@@ -1,5 +1,5 @@
 #include "editor/window/LevelBuilderUIWindow.h"
-#include "finding/ObjectiveUI.h"
+#include "finding/bar/ObjectiveUI.h"
 #include "frame/GameManager.h"
 #include "frame/input/PlayerInput.h"
 #include "platform/input/InputPlayer.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "editor/LevelEditorPlayer.h"
-#include "finding/ObjectiveManager.h"
+#include "finding/objectives/ObjectiveManager.h"
 #include "finding/selection/MapSelectionUIWindow.h"
 #include "frame/GameManager.h"
 #include "maps/records/MapInfo.h"

@@ -1,7 +1,7 @@
 #include "editor/LevelEditorPlayer.h"
 #include "editor/objects/SelectedObject.h"
 #include "editor/window/LevelBuilderUIWindow.h"
-#include "finding/ObjectiveUI.h"
+#include "finding/bar/ObjectiveUI.h"
 #include "frame/GameManager.h"
 #include "frame/common/Term.h"
 #include "frame/menus/MainMenuUIWindow.h"

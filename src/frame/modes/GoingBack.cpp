@@ -4,7 +4,7 @@
 #include "editor/menus/LevelEditorMenuWindow.h"
 #include "editor/testplay/PlayEditSwapUI.h"
 #include "editor/window/LevelBuilderUIWindow.h"
-#include "finding/ObjectiveUI.h"
+#include "finding/bar/ObjectiveUI.h"
 #include "finding/selection/MapSelectionUIWindow.h"
 #include "finding/selection/StorySelectionUIWindow.h"
 #include "frame/GameManager.h"

@@ -1,10 +1,10 @@
 #include "editor/LevelEditorPlayer.h"
 #include "editor/testplay/PlayEditSwapUI.h"
-#include "finding/ObjectiveManager.h"
-#include "finding/ObjectiveUI.h"
+#include "finding/bar/ObjectiveUI.h"
 #include "finding/camera/CameraMovement.h"
 #include "finding/camera/DrawingCanvas.h"
 #include "finding/characters/AnimationHandler.h"
+#include "finding/objectives/ObjectiveManager.h"
 #include "frame/GameManager.h"
 #include "frame/common/MapNameDisplay.h"
 #include "frame/menus/IngamePauseUIWindow.h"
@@ -13,10 +13,10 @@
 #include "maps/LevelEditorSaveLoad.h"
 #include "maps/UniqueIdentificationComponent.h"
 #include "online/DBManager.h"
-#include "platform/render/Camera.h"
 #include "online/windows/EditorLevelSelectionUIWindow.h"
 #include "online/windows/MyMapsUIWindow.h"
 #include "online/windows/VotingUIWindow.h"
+#include "platform/render/Camera.h"
 
 namespace quelora {
 namespace {

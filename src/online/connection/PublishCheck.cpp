@@ -2,9 +2,9 @@
 
 #include "editor/testplay/PlayEditSwapUI.h"
 #include "editor/window/LevelBuilderUIWindow.h"
-#include "finding/ObjectiveManager.h"
-#include "finding/ObjectiveUI.h"
+#include "finding/bar/ObjectiveUI.h"
 #include "finding/camera/DrawingCanvas.h"
+#include "finding/objectives/ObjectiveManager.h"
 #include "frame/GameManager.h"
 #include "frame/menus/IngamePauseUIWindow.h"
 #include "frame/windows/LoadingScreenUIWindow.h"

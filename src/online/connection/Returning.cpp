@@ -1,8 +1,8 @@
 // How `DBManager` leads from an online map back to the list that it was picked from.
 
-#include "finding/ObjectiveManager.h"
-#include "finding/ObjectiveUI.h"
+#include "finding/bar/ObjectiveUI.h"
 #include "finding/camera/DrawingCanvas.h"
+#include "finding/objectives/ObjectiveManager.h"
 #include "frame/GameManager.h"
 #include "frame/common/MapNameDisplay.h"
 #include "frame/windows/LoadingScreenUIWindow.h"

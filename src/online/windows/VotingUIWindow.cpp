@@ -1,6 +1,6 @@
 #include "online/windows/VotingUIWindow.h"
 
-#include "finding/ObjectiveUI.h"
+#include "finding/bar/ObjectiveUI.h"
 #include "frame/GameManager.h"
 #include "online/DBManager.h"
 #include "online/OnlineMapDataSaveLoad.h"

@@ -1,4 +1,4 @@
-#include "maps/MapInfoCollection.h"
+#include "finding/selection/MapInfoCollection.h"
 
 #include "platform/scene/Fields.h"
 #include "platform/ui/controls/Button.h"

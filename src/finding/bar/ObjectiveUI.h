@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "finding/ObjectiveManager.h"
+#include "finding/objectives/ObjectiveManager.h"
 #include "frame/windows/SingleWindow.h"
 
 namespace quelora {
@@ -38,14 +38,14 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-    // The strip (bar/ObjectiveStrip.cpp).
+    // The strip (ObjectiveStrip.cpp).
     void AddObjective(const ObjectiveManager::ObjectivesToComplete& item);
     void GetSize();
     Routine ScrollObjectiveIntoView(Ref<SceneObject> item);
     /// Shows a found objective again.
     void OnButtonPressed(const ObjectiveManager::ObjectivesToComplete& objective);
 
-    // The next map's button (bar/NextMapButton.cpp).
+    // The next map's button (NextMapButton.cpp).
     void OpenNextLevel();
     void UpdateNextLevelInfo();
     void PlayFoundObjectAnimation(int completedObj, int reqFinds);

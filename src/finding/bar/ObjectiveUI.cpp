@@ -1,7 +1,6 @@
-#include "finding/ObjectiveUI.h"
+#include "finding/bar/ObjectiveUI.h"
 
 #include <algorithm>
-#include <array>
 
 #include "finding/bar/ObjectiveButtonInteractions.h"
 #include "frame/GameManager.h"

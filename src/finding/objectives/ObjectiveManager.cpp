@@ -1,8 +1,8 @@
-#include "finding/ObjectiveManager.h"
+#include "finding/objectives/ObjectiveManager.h"
 
 #include <algorithm>
 
-#include "finding/ObjectiveUI.h"
+#include "finding/bar/ObjectiveUI.h"
 #include "finding/bar/PlaceUIItemAtObjectLocation.h"
 #include "finding/interaction/InteractableObject.h"
 #include "frame/GameManager.h"

@@ -1,8 +1,8 @@
 // What `ObjectiveManager` does once everything is found.
 
 #include "editor/testplay/PlayEditSwapUI.h"
-#include "finding/ObjectiveManager.h"
-#include "finding/ObjectiveUI.h"
+#include "finding/bar/ObjectiveUI.h"
+#include "finding/objectives/ObjectiveManager.h"
 #include "frame/GameManager.h"
 #include "maps/LevelData.h"
 #include "online/DBManager.h"
