@@ -44,6 +44,14 @@ void ConcealSecrets(const Settings& settings) {
     if (settings.Translation) Log::Conceal(settings.Translation->Key);
 }
 
+void ShowInWindow() {
+    Display* window = Display::Window();
+    if (!window || window->IsMinimized()) return;
+    Graphics::Prepare(Canvas::DrawAll);
+    Graphics::Draw();
+    window->Present();
+}
+
 }  // namespace
 
 Engine::Engine() = default;
@@ -117,16 +125,17 @@ bool Engine::IsPaused() const {
 }
 
 void Engine::RunFrame(double seconds) {
+    RunFrame(seconds, ShowInWindow);
+}
+
+void Engine::RunFrame(double seconds, const std::function<void()>& show) {
     Time::BeginFrame(seconds);
     Http::Poll();
     Input::BeginFrame();
     EventSystem::ProcessInput();
     Scene::RunFrame();
     Canvas::LayoutAll();
-    if (Display* window = Display::Window(); window && !window->IsMinimized()) {
-        Graphics::DrawFrame(Canvas::DrawAll);
-        window->Present();
-    }
+    show();
     Scene::EndFrame();
 }
 
@@ -139,7 +148,8 @@ Result<> Engine::SaveScreenshot(const std::string& path) {
         _display = std::move(*offscreen);
         _offscreenSize = size;
     }
-    Graphics::DrawFrame(Canvas::DrawAll);
+    Graphics::Prepare(Canvas::DrawAll);
+    Graphics::Draw();
     return Graphics::SavePng(path);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,8 @@ public:
     /// Runs frames by the real clock until the application quits. It needs a window.
     void Run();
     void RunFrame(double seconds);
+    /// A frame in which `show` takes the place of drawing and presenting.
+    void RunFrame(double seconds, const std::function<void()>& show);
     /// Draws the scene as it stands into a PNG file.
     Result<> SaveScreenshot(const std::string& path);
 

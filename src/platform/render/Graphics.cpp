@@ -28,14 +28,13 @@ void Compose(const Graphics::DrawInterface& drawInterface) {
 
 }  // namespace
 
-void Graphics::DrawFrame(const DrawInterface& drawInterface) {
+void Graphics::Prepare(const DrawInterface& drawInterface) {
     Compose(drawInterface);
     if (!card) card = std::make_unique<GraphicsCard>();
     card->Prepare(frame);
-    card->Draw(frame);
 }
 
-void Graphics::DrawAgain() {
+void Graphics::Draw() {
     if (card) card->Draw(frame);
 }
 

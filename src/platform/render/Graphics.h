@@ -13,10 +13,11 @@ class Graphics {
 public:
     using DrawInterface = std::function<void(SpriteBatch&)>;
 
-    /// At the size of the screen: first what the main camera sees, then whatever `drawInterface` adds, in pixels.
-    static void DrawFrame(const DrawInterface& drawInterface);
-    /// Sends the finished vertices of the last frame once more, and does nothing else: the least that a frame can cost.
-    static void DrawAgain();
+    /// Works out a frame at the size of the screen: first what the main camera sees, then whatever `drawInterface`
+    /// adds, in pixels.
+    static void Prepare(const DrawInterface& drawInterface);
+    /// Sends the finished vertices of the frame that was last prepared, and does nothing else.
+    static void Draw();
     static int DrawCalls();
 
     /// Writes what has been drawn to a PNG file. Call it before presenting.
