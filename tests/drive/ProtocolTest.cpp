@@ -1,7 +1,5 @@
 #include "drive/Protocol.h"
 
-#include <sanitizer/lsan_interface.h>
-
 #include <nlohmann/json.hpp>
 
 #include "journeys/Journey.h"
@@ -60,10 +58,6 @@ TEST_F(ProtocolTest, AScriptClicksWhereTheTreeSaysAButtonIs) {
 TEST_F(ProtocolTest, AShotIsAPictureOfTheScreensSize) {
     StartWithoutWaiting({.Size = {512, 256}});
     Say("frames 5");
-#ifdef __SANITIZE_ADDRESS__
-    // The graphics driver is unloaded with the context, and leaves a few bytes of its own behind.
-    const __lsan::ScopedDisabler driverLeaks;
-#endif
     EXPECT_EQ(Say("shot " + DataPath("a shot.png"))["ok"], true);
     EXPECT_EQ(Files::Read(DataPath("a shot.png")).value().substr(12, 12), std::string("IHDR\0\0\2\0\0\0\1\0", 12));
     EXPECT_EQ(Say("shot " + DataPath("a shot.png/below.png"))["ok"], false);

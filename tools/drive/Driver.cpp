@@ -1,6 +1,9 @@
 #include "drive/Driver.h"
 
 #include <thread>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "app/BuildScene.h"
 #include "platform/device/Application.h"
@@ -80,6 +83,10 @@ void Driver::Type(const std::string& text) {
 }
 
 Result<> Driver::Shot(const std::string& path) {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver is unloaded with the context, and leaves a few bytes of its own behind.
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
     return _engine->SaveScreenshot(path);
 }
 

@@ -1,0 +1,135 @@
+#include <fmt/ranges.h>
+
+#include <csignal>
+#include <set>
+
+#include "drive/Protocol.h"
+#include "frame/menus/MainMenuUIWindow.h"
+#include "frame/windows/LoadingScreenUIWindow.h"
+#include "journeys/OnlineJourney.h"
+#include "journeys/monkey/Monkey.h"
+#include "platform/base/Time.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/controls/Selectable.h"
+#include "support/FromEnvironment.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace quelora {
+namespace {
+
+/// The monkey is stopped this often, wherever it is, and must find its way home.
+constexpr int FRAMES_BETWEEN_STOPS = 2500;
+constexpr int FRAMES_OF_A_RUN = 10'000;
+constexpr int MOST_STEPS_HOME = 30;
+/// In the order in which they are tried; Escape does the rest.
+constexpr const char* WAYS_HOME[] = {"Yes_Btn", "OK_Btn", "QuitButton", "BackButton", "CancelButton", "ContinueButton"};
+
+std::string commands;
+
+void PrintCommands() {
+    fmt::print(stderr, "These commands repeat it, in quelora-drive or with the same seed here:\n{}", commands);
+}
+
+class MonkeyJourney : public OnlineJourney, public testing::WithParamInterface<int> {
+protected:
+    MonkeyJourney() {
+        std::signal(SIGABRT, [](int) { PrintCommands(); });
+#ifdef __SANITIZE_ADDRESS__
+        __sanitizer_set_death_callback(PrintCommands);
+#endif
+    }
+
+    ~MonkeyJourney() override {
+        std::signal(SIGABRT, SIG_DFL);
+        if (HasFailure()) PrintCommands();
+    }
+
+    /// Maps that take five taps, or it would never see the end of one.
+    void Furnish() {
+        for (const char* name : {"Meadow", "Harbour", "Market"}) Publish(std::string("Maker of ") + name, name);
+        Put(MapPath("Village.quelora"), RecordEnvelope::Encode(FiveObjectives()));
+    }
+
+    void Say(const std::string& command) {
+        commands += command + "\n";
+        ASSERT_THAT(Execute(Game(), command), testing::HasSubstr("\"ok\":true")) << command;
+        for (const UIView* view : Scene::FindAll<UIView>()) _visited.insert(view->TypeName());
+    }
+
+    void SwitchService(bool isReachable) {
+        commands += isReachable ? "# the service is back\n" : "# the service is gone\n";
+        SetReachable(_isReachable = isReachable);
+    }
+
+    void Romp() {
+        for (const auto end = Time::Frame() + FRAMES_BETWEEN_STOPS; Time::Frame() < end;) {
+            if (_monkey.Chance(_isReachable ? 0.004 : 0.03)) SwitchService(!_isReachable);
+            _monkey.Act();
+        }
+    }
+
+    static bool IsHome() {
+        return MainMenuUIWindow::IsOpen() && Scene::FindAll<UIView>().size() == 1 && !GameManager::IsDialogOpen() &&
+               GameManager::IsInMainMenu;
+    }
+
+    void StepTowardsHome() {
+        const std::vector<Selectable*> controls = Selectable::All();
+        for (const char* name : WAYS_HOME) {
+            const auto way = std::ranges::find(controls, name, &Component::Name);
+            if (way != controls.end()) return _monkey.Click((*way)->Object());
+        }
+        Say("key Escape");
+    }
+
+    void GoHome() {
+        for (int step = 0; step < MOST_STEPS_HOME; ++step) {
+            Say("frames 20");
+            for (int waited = 0; LoadingScreenUIWindow::IsOpen() && waited < PATIENCE_IN_FRAMES; waited += 20) {
+                Say("frames 20");
+            }
+            if (IsHome()) return;
+            StepTowardsHome();
+        }
+        RunUntil("the main menu", IsHome, 1);
+    }
+
+    void ExpectEveryMapToRead() const {
+        for (const std::string& file : Files::List(MapPath(""))) {
+            EXPECT_TRUE(Files::Read(MapPath(file)).and_then(RecordEnvelope::Decode<SaveInfo>)) << file;
+        }
+    }
+
+    const int _seed = FromEnvironment("QUELORA_SEED", 0) + GetParam();
+    Monkey _monkey{static_cast<unsigned>(_seed), [this](const std::string& command) { Say(command); }};
+    std::set<std::string> _visited;
+    bool _isReachable = true;
+};
+
+TEST_P(MonkeyJourney, NothingBreaksAndTheMainMenuCanAlwaysBeReached) {
+    Furnish();
+    commands.clear();
+    const int wanted = FromEnvironment("QUELORA_MONKEY_FRAMES", FRAMES_OF_A_RUN);
+    std::int64_t frames = 0;
+    while (frames < wanted && !HasFailure()) {
+        StartWithoutWaiting(Online({.Seed = static_cast<std::uint32_t>(_seed + frames)}));
+        commands += fmt::format("# the game starts with --seed {}\n", _seed + frames);
+        Say("frames 400");
+        while (Time::Frame() < FRAMES_OF_A_RUN) {
+            Romp();
+            GoHome();
+        }
+        frames += Time::Frame();
+        ExpectEveryMapToRead();
+        EXPECT_THAT(Warnings(), testing::Each(testing::Not(testing::HasSubstr("Missing term"))));
+    }
+    fmt::print("Seed {}: {} frames through {}\n", _seed, frames, fmt::join(_visited, " "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyJourney, testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace quelora

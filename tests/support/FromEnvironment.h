@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdlib>
+
+#include "platform/base/ParseInt.h"
+
+namespace quelora {
+
+/// How scripts/attack turns a short, seeded test into its long form.
+inline int FromEnvironment(const char* variable, int otherwise) {
+    const char* value = std::getenv(variable);
+    return value ? ParseInt(value).value() : otherwise;
+}
+
+}  // namespace quelora
