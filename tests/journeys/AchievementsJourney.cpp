@@ -2,10 +2,10 @@
 #include "finding/objectives/ObjectiveManager.h"
 #include "journeys/MapJourney.h"
 #include "maps/ObjectivesSaveLoad.h"
-#include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 #include "services/achievements/AchievementManager.h"
 #include "support/FailingStorage.h"
+#include "support/SubmittedAchievements.h"
 
 namespace quelora {
 namespace {
@@ -19,14 +19,7 @@ using Names = std::vector<std::string>;
 
 class AchievementsJourney : public MapJourney {
 protected:
-    AchievementsJourney() {
-        Log::MessageLogged().Subscribe(&_store, [this](const LogMessage& line) {
-            constexpr std::string_view PREFIX = "Achievement submitted: ";
-            if (line.Text.starts_with(PREFIX)) _submitted.push_back(line.Text.substr(PREFIX.size()));
-        });
-    }
-
-    Names TakeSubmitted() { return std::exchange(_submitted, {}); }
+    Names TakeSubmitted() { return _submitted.Take(); }
     std::string FilePath() const { return DataPath("SaveFiles/Settings/AchievementData.quelora"); }
     AchievementSaveInfo Stored() const {
         return Files::Read(FilePath()).and_then(RecordEnvelope::Decode<AchievementSaveInfo>).value();
@@ -41,8 +34,7 @@ protected:
     }
 
 private:
-    Referable _store;
-    Names _submitted;
+    SubmittedAchievements _submitted;
 };
 
 TEST_F(AchievementsJourney, PlayingAStoryMapToItsEndEarnsTheFirstOnes) {

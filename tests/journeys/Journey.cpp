@@ -1,6 +1,7 @@
 #include "journeys/Journey.h"
 
 #include "drive/Inspection.h"
+#include "drive/Protocol.h"
 #include "frame/GameManager.h"
 #include "frame/splash/SplashScreenManager.h"
 #include "frame/windows/LoadingScreenUIWindow.h"
@@ -75,6 +76,7 @@ void Journey::StartWithoutWaiting(Launch launch) {
     auto driver = Files::Write(options.SettingsFile, _launch.Settings).and_then([&] { return Driver::Start(options); });
     if (!driver) GiveUp("The game did not start: " + driver.error());
     _driver = std::move(*driver);
+    _transcript.clear();
 }
 
 Driver& Journey::Game() {
@@ -85,6 +87,12 @@ Driver& Journey::Game() {
 std::string Journey::DataPath(std::string_view relative, const std::string& player) const {
     const std::string folder = _folder / (player.empty() ? _launch.Player : player);
     return relative.empty() ? folder : fmt::format("{}/{}", folder, relative);
+}
+
+void Journey::Say(const std::string& command) {
+    _transcript += command + "\n";
+    const std::string answer = Execute(Game(), command);
+    if (!answer.starts_with(R"({"ok":true)")) GiveUp(command + " was answered with " + answer);
 }
 
 void Journey::Seconds(double seconds) {
@@ -142,42 +150,41 @@ void Journey::ScrollTo(const SceneObject& control) {
 
 void Journey::Tap(Vec2 position) {
     Hover(position);
-    Game().Down(position);
-    Game().Up();
+    Say(fmt::format("down {} {}", position.x, position.y));
+    Say("up");
     Frames(REACTION_FRAMES);
 }
 
 void Journey::Hover(Vec2 position) {
-    Game().Move(position);
+    Say(fmt::format("move {} {}", position.x, position.y));
     Frames(1);
 }
 
 void Journey::Drag(Vec2 from, Vec2 to, int finger) {
-    Game().Down(from, finger);
+    Say(fmt::format("down {} {} {}", from.x, from.y, finger));
     Frames(1);
     for (int step = 1; step <= DRAG_STEPS; ++step) {
-        Game().Move(Lerp(from, to, static_cast<float>(step) / DRAG_STEPS), finger);
+        const Vec2 at = Lerp(from, to, static_cast<float>(step) / DRAG_STEPS);
+        Say(fmt::format("move {} {} {}", at.x, at.y, finger));
         Frames(1);
     }
     Frames(REST_FRAMES);
-    Game().Up(finger);
+    Say(fmt::format("up {}", finger));
     Frames(REACTION_FRAMES);
 }
 
 void Journey::Wheel(float notches) {
-    Game().Wheel(notches);
+    Say(fmt::format("wheel {}", notches));
     Frames(REACTION_FRAMES);
 }
 
 void Journey::Key(std::string_view chord) {
-    const auto parsed = KeyChord::Parse(chord);
-    if (!parsed) GiveUp(fmt::format("There is no key {}", chord));
-    Game().Press(*parsed);
+    Say(fmt::format("key {}", chord));
     Frames(REACTION_FRAMES);
 }
 
 void Journey::Type(const std::string& text) {
-    Game().Type(text);
+    Say("text " + text);
     Frames(1);
 }
 

@@ -51,7 +51,12 @@ protected:
     /// A path in a player's data folder, by default that of the last launch. It may be used before `Start`.
     std::string DataPath(std::string_view relative = "", const std::string& player = "") const;
 
-    void Frames(int count) { Game().Frames(count); }
+    /// One line of the driver's protocol. All the steps below are made of these.
+    void Say(const std::string& command);
+    /// What has been said since the game started; `quelora-drive` repeats the run from it.
+    const std::string& Transcript() const { return _transcript; }
+
+    void Frames(int count) { Say("frames " + std::to_string(count)); }
     void Seconds(double seconds);
     /// `what` completes "waited in vain for …".
     void RunUntil(std::string_view what, const std::function<bool()>& done, int frames = PATIENCE_IN_FRAMES);
@@ -99,6 +104,7 @@ private:
 
     TemporaryFolder _folder;
     Launch _launch;
+    std::string _transcript;
     std::vector<std::string> _errors, _warnings;
     Referable _listener;
     std::optional<Driver> _driver;

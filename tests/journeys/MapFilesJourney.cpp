@@ -9,6 +9,7 @@
 #include "platform/storage/Resources.h"
 #include "platform/text/Localization.h"
 #include "support/FailingStorage.h"
+#include "support/FilesBelow.h"
 #include "support/TemporaryFolder.h"
 
 namespace quelora {
@@ -26,13 +27,7 @@ std::string Envelope(const std::string& json) {
 
 class MapFilesJourney : public MapJourney {
 protected:
-    std::map<std::string, std::string> AllFiles() const {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : fs::recursive_directory_iterator(DataPath())) {
-            if (entry.is_regular_file()) files[entry.path()] = Files::Read(entry.path()).value();
-        }
-        return files;
-    }
+    std::map<std::string, std::string> AllFiles() const { return FilesBelow(DataPath()); }
 
     static Result<> Save(const std::string& name) {
         return LevelEditorSaveLoad::SaveLevel(LevelEditorSaveLoad::MapsFolder(), name);

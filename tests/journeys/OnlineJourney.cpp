@@ -9,6 +9,7 @@ namespace quelora {
 namespace {
 
 constexpr auto TRANSLATION_KEY = "translation-key";
+constexpr int STANDING = 9;
 constexpr double LONGER_THAN_A_PROBE = 2.5;
 constexpr std::size_t MEGABYTE = std::size_t{1} << 20;
 
@@ -66,7 +67,8 @@ SaveInfo OnlineJourney::FiveObjectives() {
         const SaveObjectSpecificData object{.ObjectName = std::to_string(i),
                                             .IsObjective = true,
                                             .TooltipInfo = fmt::format("Hint {}", i),
-                                            .Location = {1.5f * static_cast<float>(i - 2), 0}};
+                                            .Location = {1.5f * static_cast<float>(i - 2), 0},
+                                            .DepthLayer = STANDING};
         map.ObjectsSavingList.push_back({KEY + i, {object}});
     }
     return map;

@@ -3,7 +3,6 @@
 #include <csignal>
 #include <set>
 
-#include "drive/Protocol.h"
 #include "frame/menus/MainMenuUIWindow.h"
 #include "frame/windows/LoadingScreenUIWindow.h"
 #include "journeys/OnlineJourney.h"
@@ -27,24 +26,28 @@ constexpr int MOST_STEPS_HOME = 30;
 /// In the order in which they are tried; Escape does the rest.
 constexpr const char* WAYS_HOME[] = {"Yes_Btn", "OK_Btn", "QuitButton", "BackButton", "CancelButton", "ContinueButton"};
 
-std::string commands;
-
-void PrintCommands() {
-    fmt::print(stderr, "These commands repeat it, in quelora-drive or with the same seed here:\n{}", commands);
-}
+/// Reachable from a crash.
+std::function<void()> printCommands;
 
 class MonkeyJourney : public OnlineJourney, public testing::WithParamInterface<int> {
 protected:
     MonkeyJourney() {
-        std::signal(SIGABRT, [](int) { PrintCommands(); });
+        printCommands = [this] {
+            fmt::print(stderr,
+                       "QUELORA_SEED={} repeats it. So does quelora-drive --seed {}, with the service switched at "
+                       "frames {}, and these commands:\n{}",
+                       _seed - GetParam(), _gameSeed, _switches, Transcript());
+        };
+        std::signal(SIGABRT, [](int) { printCommands(); });
 #ifdef __SANITIZE_ADDRESS__
-        __sanitizer_set_death_callback(PrintCommands);
+        __sanitizer_set_death_callback([] { printCommands(); });
 #endif
     }
 
     ~MonkeyJourney() override {
         std::signal(SIGABRT, SIG_DFL);
-        if (HasFailure()) PrintCommands();
+        if (HasFailure()) printCommands();
+        printCommands = [] {};
     }
 
     /// Maps that take five taps, or it would never see the end of one.
@@ -53,14 +56,8 @@ protected:
         Put(MapPath("Village.quelora"), RecordEnvelope::Encode(FiveObjectives()));
     }
 
-    void Say(const std::string& command) {
-        commands += command + "\n";
-        ASSERT_THAT(Execute(Game(), command), testing::HasSubstr("\"ok\":true")) << command;
-        for (const UIView* view : Scene::FindAll<UIView>()) _visited.insert(view->TypeName());
-    }
-
     void SwitchService(bool isReachable) {
-        commands += isReachable ? "# the service is back\n" : "# the service is gone\n";
+        _switches.push_back(Time::Frame());
         SetReachable(_isReachable = isReachable);
     }
 
@@ -68,6 +65,7 @@ protected:
         for (const auto end = Time::Frame() + FRAMES_BETWEEN_STOPS; Time::Frame() < end;) {
             if (_monkey.Chance(_isReachable ? 0.004 : 0.03)) SwitchService(!_isReachable);
             _monkey.Act();
+            for (const UIView* view : Scene::FindAll<UIView>()) _visited.insert(view->TypeName());
         }
     }
 
@@ -87,9 +85,9 @@ protected:
 
     void GoHome() {
         for (int step = 0; step < MOST_STEPS_HOME; ++step) {
-            Say("frames 20");
+            Frames(20);
             for (int waited = 0; LoadingScreenUIWindow::IsOpen() && waited < PATIENCE_IN_FRAMES; waited += 20) {
-                Say("frames 20");
+                Frames(20);
             }
             if (IsHome()) return;
             StepTowardsHome();
@@ -106,18 +104,19 @@ protected:
     const int _seed = FromEnvironment("QUELORA_SEED", 0) + GetParam();
     Monkey _monkey{static_cast<unsigned>(_seed), [this](const std::string& command) { Say(command); }};
     std::set<std::string> _visited;
+    std::uint32_t _gameSeed = 0;
+    std::vector<std::int64_t> _switches;
     bool _isReachable = true;
 };
 
 TEST_P(MonkeyJourney, NothingBreaksAndTheMainMenuCanAlwaysBeReached) {
     Furnish();
-    commands.clear();
     const int wanted = FromEnvironment("QUELORA_MONKEY_FRAMES", FRAMES_OF_A_RUN);
     std::int64_t frames = 0;
     while (frames < wanted && !HasFailure()) {
-        StartWithoutWaiting(Online({.Seed = static_cast<std::uint32_t>(_seed + frames)}));
-        commands += fmt::format("# the game starts with --seed {}\n", _seed + frames);
-        Say("frames 400");
+        _gameSeed = _seed + frames;
+        _switches.clear();
+        Start(Online({.Seed = _gameSeed}));
         while (Time::Frame() < FRAMES_OF_A_RUN) {
             Romp();
             GoHome();
