@@ -10,8 +10,6 @@
 namespace quelora {
 namespace {
 
-constexpr int STANDING_LAYER = 9;
-
 /// To a hundredth, and with no "-0".
 std::string Rounded(float value) {
     return fmt::format("{:.2f}", std::round(value * 100 + 0.137f) / 100 + 0.0f);

@@ -54,7 +54,9 @@ Journey::Journey() {
 }
 
 void Journey::TearDown() {
-    if (_driver && HasFailure()) Shot(testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::ranges::replace(test, '/', '-');
+    if (_driver && HasFailure()) Shot(test);
     Stop();
     EXPECT_THAT(_errors, testing::IsEmpty()) << "The game logged errors";
 }

@@ -15,6 +15,7 @@ class MapJourney : public Journey {
 protected:
     // Catalogue ids.
     static constexpr int COTTAGE = 2001, FARMER = 2101, KEY = 2301, CRATE = 2402;
+    static constexpr int STANDING_LAYER = 9;
 
     std::string MapPath(const std::string& file) const { return DataPath("SaveFiles/Maps/" + file); }
 

@@ -112,6 +112,7 @@ TextLayout::TextLayout(TextRequest request) : _request(std::move(request)), _sha
     }
 
     // Breaking inside a word is the last resort, after shrinking.
+    _isCut = true;
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     if (_request.Ellipsis) {
         pango_layout_set_width(layout, width);

@@ -78,6 +78,8 @@ public:
     int LineCount() const;
     /// Even the smallest size does not fit the box, and no ellipsis was asked for.
     bool Overflows() const { return _overflows; }
+    /// Even the smallest size would not fit whole, so a word is broken in two or the end is cut off.
+    bool IsCut() const { return _isCut; }
     /// Some character is in none of the fonts.
     bool HasMissingGlyphs() const;
 
@@ -108,6 +110,7 @@ private:
     std::unique_ptr<Shaped> _shaped;
     float _fontSize = 0;
     bool _overflows = false;
+    bool _isCut = false;
 };
 
 }  // namespace quelora
