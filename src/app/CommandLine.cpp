@@ -4,8 +4,8 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <charconv>
 
+#include "platform/base/ParseInt.h"
 #include "platform/device/Application.h"
 
 namespace quelora {
@@ -15,10 +15,8 @@ constexpr int SHORTEST_SIDE = 200;
 constexpr int LONGEST_SIDE = 8192;
 
 std::optional<int> ParseSide(std::string_view text) {
-    int side = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
-    if (error != std::errc() || end != text.end() || side < SHORTEST_SIDE || side > LONGEST_SIDE) return std::nullopt;
-    return side;
+    const auto side = ParseInt(text);
+    return side >= SHORTEST_SIDE && side <= LONGEST_SIDE ? side : std::nullopt;
 }
 
 std::optional<Resolution> ParseSize(std::string_view text) {

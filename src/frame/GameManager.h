@@ -126,6 +126,8 @@ public:
     /// A test play of the map in the editor.
     Routine StartPlaymode(bool openObjectiveUI = true);
     static Routine OpenObjectiveUI(bool isFreshLoad = true, bool openUI = true);
+    /// Loads that map of the story behind a loading screen, and enters play on it.
+    void StartStoryMap(const std::shared_ptr<const LevelData>& story, std::size_t index);
     void StartNextMap();
     void ClearRedoUndo();
     /// Puts every walker, interactive object and animation back to its start, for a test play and after one.

@@ -9,6 +9,16 @@
 #include "platform/storage/Resources.h"
 
 namespace quelora {
+namespace {
+
+std::optional<std::size_t> IndexBy(const LevelData& story, std::string LevelData::LevelTypeData::*field,
+                                   const std::string& name) {
+    const auto map = std::ranges::find(story.LevelCollection, name, field);
+    if (map == story.LevelCollection.end()) return std::nullopt;
+    return map - story.LevelCollection.begin();
+}
+
+}  // namespace
 
 std::shared_ptr<const LevelData> LevelData::Load(const std::string& name) {
     static auto& stories = RunState<std::map<std::string, std::shared_ptr<const LevelData>>>();
@@ -60,9 +70,11 @@ bool LevelData::LevelTypeData::Validate(int& totalRequiredObjectives, int& lastM
 }
 
 std::optional<std::size_t> LevelData::IndexOf(const std::string& displayName) const {
-    const auto map = std::ranges::find(LevelCollection, displayName, &LevelTypeData::DisplayName);
-    if (map == LevelCollection.end()) return std::nullopt;
-    return map - LevelCollection.begin();
+    return IndexBy(*this, &LevelTypeData::DisplayName, displayName);
+}
+
+std::optional<std::size_t> LevelData::IndexOfFile(const std::string& fileName) const {
+    return IndexBy(*this, &LevelTypeData::FileName, fileName);
 }
 
 }  // namespace quelora

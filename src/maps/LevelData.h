@@ -45,12 +45,13 @@ struct LevelData {
     Template MapSelectionUI;
     Template MapSelectionUIMobile;
     AchievementNames CompletedLevelDataAchievement = AchievementNames::FindAllObjectivesOfAllMaps;
-    /// Resource paths of the story's own music.
+    /// The story's own music, of which play picks one at random.
     std::vector<AudioClip> StoryBackgroundAudioClips;
     std::vector<LevelTypeData> LevelCollection;
 
     /// The place of the first map of that name in `LevelCollection`.
     std::optional<std::size_t> IndexOf(const std::string& displayName) const;
+    std::optional<std::size_t> IndexOfFile(const std::string& fileName) const;
 
     void Describe(Fields& fields);
 };

@@ -136,10 +136,12 @@ void UniqueIdentificationComponent::LinkObjectsToTheirParents(int parentObjID) {
 
 Routine UniqueIdentificationComponent::LinkObjToParent(int parentObjID) {
     while (!LevelEditorSaveLoad::CanLinkToParent) co_await NextFrame();
-    for (const auto& other : AllUniqueObjects) {
-        if (ParseInt(other->Name()) != parentObjID) continue;
-        if (auto* building = other->GetComponent<InteractableBuilding>()) building->AddToInsideList(Object());
-    }
+    // A file may give many buildings one name. Moving through them all would end in the last, after a very long time.
+    const auto building = std::find_if(AllUniqueObjects.rbegin(), AllUniqueObjects.rend(), [=](const auto& other) {
+        return ParseInt(other->Name()) == parentObjID && other->template GetComponent<InteractableBuilding>();
+    });
+    if (building != AllUniqueObjects.rend())
+        (*building)->GetComponent<InteractableBuilding>()->AddToInsideList(Object());
 }
 
 }  // namespace quelora

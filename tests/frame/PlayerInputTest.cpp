@@ -108,6 +108,37 @@ TEST_F(PlayerInputTest, ADialogOverAMapTakesTheKeysAndTheMapGetsNothing) {
     EXPECT_EQ(ViewSize(), size);
 }
 
+TEST_F(PlayerInputTest, ADialogThatInterruptsADragLetsGoOfTheMap) {
+    PlayFirstMap();
+    Game().Down(MIDDLE, 0);
+    Frames(1);
+    Hover(MIDDLE + Vec2(30, 0));
+    GameManager::CreateConfirmationWindow(nullptr, nullptr, "OK", "OK");
+    Game().Up(0);
+    Frames(1);
+    const Vec2 before = WorldAt(MIDDLE);
+    Hover(MIDDLE + Vec2(200, 100));
+    EXPECT_EQ(WorldAt(MIDDLE), before);
+}
+
+TEST_F(PlayerInputTest, HeldKeysPanAsFarAsThePlaneGoesAndTwiceAsFastWithShift) {
+    PlayFirstMap();
+    const auto pan = [&](quelora::Key key, double seconds) {
+        const Vec2 start = WorldAt(MIDDLE);
+        Input::Push(KeyEvent{key, true});
+        Seconds(seconds);
+        Input::Push(KeyEvent{key, false});
+        Frames(1);
+        return WorldAt(MIDDLE) - start;
+    };
+    const Vec2 walked = pan(Key::Right, 0.3);
+    EXPECT_GT(walked.x, 0);
+    Input::Push(KeyEvent{Key::LeftShift, true});
+    EXPECT_NEAR(pan(Key::Left, 0.3).x, -2 * walked.x, 0.01);
+    EXPECT_GT(pan(Key::Up, 5).y, 0);
+    EXPECT_EQ(pan(Key::Up, 1), Vec2(0));
+}
+
 TEST_F(PlayerInputTest, TheWheelZoomsAboutThePointerButNotOverTheInterface) {
     PlayFirstMap();
     const Vec2 pointer{800, 250};

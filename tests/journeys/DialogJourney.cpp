@@ -1,4 +1,5 @@
 #include "frame/GameManager.h"
+#include "frame/menus/MainMenuUIWindow.h"
 #include "journeys/Journey.h"
 #include "support/UnreadableLabels.h"
 
@@ -80,6 +81,23 @@ TEST_F(DialogJourney, LikingAndClickingBesideItLeaveItOpen) {
     EXPECT_THAT(TakeAnswers(), ElementsAre("Like"));
     EXPECT_TRUE(IsShown("ConfirmationWindow"));
     EXPECT_TRUE(IsOpen("MainMenuUIWindow"));
+}
+
+TEST_F(DialogJourney, AWindowRemovesDialogsButNotAnErrorThatCameWithIt) {
+    Start();
+    Ask(1);
+    Ask(2);
+    MainMenuUIWindow::OpenWindow();
+    Frames(2);
+    EXPECT_FALSE(GameManager::IsDialogOpen());
+
+    GameManager::CreateErrorWindow(Note("OK"), "UNABLE_TO_CONNECT_TEXT", "UNABLE_TO_CONNECT_TITLE");
+    MainMenuUIWindow::OpenWindow();
+    Seconds(0.5);
+    Tap(Find("StartGameButton"));
+    EXPECT_TRUE(IsOpen("MainMenuUIWindow")) << "the window lies above the error";
+    Click("OK_Btn");
+    EXPECT_THAT(TakeAnswers(), ElementsAre("OK"));
 }
 
 TEST_F(DialogJourney, TypedTextIsFollowedAndEnterConfirmsIt) {

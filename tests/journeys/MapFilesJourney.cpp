@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "editor/LevelEditorPlayer.h"
+#include "finding/interaction/InteractableBuilding.h"
 #include "journeys/MapJourney.h"
 #include "maps/ObjectivesSaveLoad.h"
 #include "maps/OptionsSaveLoad.h"
@@ -142,6 +143,13 @@ TEST_F(MapFilesJourney, ALargeMapComesAndGoesOverSeveralFrames) {
     EXPECT_THAT(countsWhile(LevelEditorSaveLoad::ClearPlayAreaOverTime()), ElementsAre(34, 8, 0, 0));
     const SaveInfo singles{.ObjectsSavingList = std::vector<ObjectSavingInfo>(5, {CRATE, {{"1"}}})};
     EXPECT_THAT(countsWhile(LevelEditorSaveLoad::SpawnItemsFromSaveOverTime(singles, false)), ElementsAre(0, 2, 4, 5));
+}
+
+TEST_F(MapFilesJourney, OfBuildingsThatShareANameOnlyTheLastHoldsWhatStandsInIt) {
+    Edit({{COTTAGE, {{"1"}, {"1"}}}, {KEY, {{.ObjectName = "2", .ParentObjId = 1}}}});
+    EXPECT_EQ(Placed(2).Parent(), &Placed(1));
+    Placed(0).GetComponent<InteractableBuilding>()->ToggleInside(false);
+    EXPECT_FALSE(Placed(2).IsActive());
 }
 
 TEST_F(MapFilesJourney, AMapThatCannotBeReadLeadsToTheMenuWithAnErrorAndChangesNoFile) {

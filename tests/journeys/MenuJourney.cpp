@@ -66,6 +66,20 @@ TEST_F(MenuJourney, TheMainMenuKeepsToTheLeftThirdAndAnswersKeys) {
     Key("Enter");
     EXPECT_TRUE(IsOpen("StorySelectionUIWindow"));
     EXPECT_FALSE(IsOpen("MainMenuUIWindow"));
+    Shot("stories");
+    Key("Enter");
+    EXPECT_TRUE(IsOpen("MapSelectionUIWindow"));
+}
+
+TEST_F(MenuJourney, EachStartIsCountedAndTheApplicationIdNamesTheStore) {
+    using enum AndroidPlatform;
+    int launches = 0;
+    for (const auto& [id, store] :
+         {std::pair{"com.tarnwell.quelora", Amazon}, {"com.tarnwell.quelorahuawei", Huawei}, {"org.other", Google}}) {
+        StartWithoutWaiting({.Settings = fmt::format("application_id = '{}'", id)});
+        EXPECT_EQ(GameManager::Instance->CurrentAndroidPlatform, store);
+        EXPECT_EQ(GameManager::Instance->AmountOfLaunches, ++launches);
+    }
 }
 
 TEST_F(MenuJourney, ThePauseWindowOffersWhatSuitsTheMap) {

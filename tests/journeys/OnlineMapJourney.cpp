@@ -3,6 +3,7 @@
 #include "finding/interaction/InteractableObject.h"
 #include "journeys/OnlineJourney.h"
 #include "online/OnlineMapDataSaveLoad.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/net/TranslationClient.h"
 
 namespace quelora {
@@ -79,6 +80,12 @@ TEST_F(OnlineMapJourney, OnlyTheCacheSpellsTraditionalChineseWithoutAHyphen) {
     EXPECT_THAT(Requests(Scripts::RequestTranslation), ElementsAre(Items{"1", "zhtw"}));
     EXPECT_THAT(Requests(Scripts::CacheTranslation), ElementsAre(Items{"1", "zhtw", "一\x01二"}));
     EXPECT_THAT(Requests(TRANSLATE).at(0).at(0), HasSubstr("zh-TW"));
+}
+
+TEST_F(OnlineMapJourney, ThePlayMusicStarts) {
+    Play();
+    Seconds(2);
+    EXPECT_THAT(GameManager::Instance->GetComponent<AudioSource>()->Clip.Path(), StartsWith("Sound/GameMusic/"));
 }
 
 TEST_F(OnlineMapJourney, AVoteAndAReportStillCountWhenThePlayerLeavesAtOnce) {

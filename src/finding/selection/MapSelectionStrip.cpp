@@ -114,7 +114,7 @@ void MapSelectionUIWindow::LinkMap(MapInfoCollection& parts, int index, int foun
 
     parts.Button->OnClick.Unsubscribe(this);
     OnClick(parts.Button, [this, index] { OnButtonClicked(index, false); });
-    _mapSelectionList.push_back({map.FileName, parts.Button, map.CameraStartLocation, findsMissing > 0});
+    _mapSelectionList.push_back({map.FileName, parts.Button, findsMissing > 0});
 }
 
 void MapSelectionUIWindow::HidePreviousButton() {

@@ -1,13 +1,9 @@
 #include "finding/selection/MapSelectionUIWindow.h"
 
-#include "finding/camera/CameraMovement.h"
 #include "finding/selection/StorySelectionUIWindow.h"
 #include "frame/GameManager.h"
-#include "frame/common/Term.h"
 #include "frame/input/PlayerInput.h"
-#include "frame/windows/LoadingScreenUIWindow.h"
 #include "maps/LevelData.h"
-#include "maps/LevelEditorSaveLoad.h"
 #include "maps/ObjectivesSaveLoad.h"
 #include "maps/OptionsSaveLoad.h"
 #include "platform/base/Log.h"
@@ -103,16 +99,8 @@ void MapSelectionUIWindow::OnPlayClicked() {
     if (!HasSelection() || Selection().IsLocked) return;
     QueloraAnalytics::Instance->PlayStoryMap();
     RememberMap(MapToPlayIndex);
-    const std::string folder = GameManager::GetFileInfo(Selection().FileName);
-    if (folder.empty()) return;
-
-    const std::string& nameKey = LinkedLevelData->LevelCollection[MapToPlayIndex].TranslationKey;
-    LoadingScreenUIWindow::OpenWindow(Term("LOADING_TEXT") + " " + Term(nameKey), false);
-    GameManager& game = *GameManager::Instance;
-    game.StartRoutine(LevelEditorSaveLoad::LoadPremadeGame(folder, LinkedLevelData, Selection().FileName, true));
-    game.IsInPlayMode = true;
-    GameManager::IsInMenu = false;
-    CameraMovement::Instance->SetCameraPosition(Selection().CameraStartPosition, true);
+    if (GameManager::GetFileInfo(Selection().FileName).empty()) return;
+    GameManager::Instance->StartStoryMap(LinkedLevelData, MapToPlayIndex);
     Close();
 }
 

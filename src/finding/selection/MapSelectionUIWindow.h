@@ -21,7 +21,6 @@ public:
     struct MapSelection {
         std::string FileName;
         Ref<Button> LinkedButton;
-        Vec2 CameraStartPosition{0};
         bool IsLocked = false;
     };
 

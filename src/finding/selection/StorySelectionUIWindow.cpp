@@ -1,5 +1,6 @@
 #include "finding/selection/StorySelectionUIWindow.h"
 
+#include "finding/selection/StoryButton.h"
 #include "frame/menus/MainMenuUIWindow.h"
 #include "platform/scene/Fields.h"
 #include "platform/ui/controls/Button.h"
@@ -20,6 +21,9 @@ void StorySelectionUIWindow::Open() {
             Close();
         });
         DisableButtons(button);
+    }
+    if (const auto* first = Object().GetComponentInChildren<StoryButton>()) {
+        StartRoutine(delayedSelection(first->Object()));
     }
 }
 

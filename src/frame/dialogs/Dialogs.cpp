@@ -1,4 +1,5 @@
 #include "editor/window/LevelBuilderUIWindow.h"
+#include "finding/camera/CameraMovement.h"
 #include "frame/GameManager.h"
 #include "frame/common/StaticFunctions.h"
 #include "frame/common/Term.h"
@@ -190,6 +191,8 @@ void GameManager::PlayButtonClickSound() {
 
 void GameManager::BeginMenuNavigation() {
     PlayerInput::StartMenuBehaviorController = true;
+    // The release that would end a drag does not reach the map from now on.
+    if (CameraMovement::Instance) CameraMovement::Instance->EndCameraDrag();
     if (!Instance || !Instance->PlayerInputComponent) return;
     Instance->PlayerInputComponent->CameraStopMoveHorizontal.Raise();
     Instance->PlayerInputComponent->CameraStopMoveVertical.Raise();

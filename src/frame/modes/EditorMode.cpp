@@ -21,6 +21,7 @@ void GameManager::OpenEditorMode() {
     // Or the editor would show the name of the story map that was played last.
     CurrentLevelNameTranslated.clear();
     ShowEditorUI();
+    EditorPlayer->StartCreationMode();
 }
 
 void GameManager::ShowEditorUI() {

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "editor/LevelEditorPlayer.h"
 #include "editor/testplay/PlayEditSwapUI.h"
 #include "editor/window/LevelBuilderUIWindow.h"
@@ -52,13 +50,12 @@ Routine GameManager::StartPlayMode(std::shared_ptr<const LevelData> levelData, s
 void GameManager::NameCurrentMap(const std::string& mapName) {
     CurrentLevelName = mapName;
     CurrentLevelNameTranslated.clear();
-    if (!IsInPlayMode || !CurrentLevelData) return;
+    const auto index = IsInPlayMode && CurrentLevelData ? CurrentLevelData->IndexOfFile(mapName) : std::nullopt;
+    if (!index) return;
 
-    const auto& maps = CurrentLevelData->LevelCollection;
-    const auto map = std::ranges::find(maps, mapName, &LevelData::LevelTypeData::FileName);
-    if (map == maps.end()) return;
-    CurrentLevelName = map->DisplayName;
-    CurrentLevelNameTranslated = Term(map->TranslationKey);
+    const auto& map = CurrentLevelData->LevelCollection[*index];
+    CurrentLevelName = map.DisplayName;
+    CurrentLevelNameTranslated = Term(map.TranslationKey);
 }
 
 void GameManager::TranslateMapName() {
@@ -97,15 +94,20 @@ Routine GameManager::OpenObjectiveUI(bool isFreshLoad, bool openUI) {
 void GameManager::StartNextMap() {
     if (!CurrentLevelData) return Log::Warning("Attempted to start next map but no leveldata was set");
 
-    const auto& maps = CurrentLevelData->LevelCollection;
-    auto map = std::ranges::find(maps, CurrentLevelName, &LevelData::LevelTypeData::DisplayName);
-    if (map == maps.end()) return;
-    if (++map == maps.end()) return ToggleMainMenu();
+    const auto current = CurrentLevelData->IndexOf(CurrentLevelName);
+    if (!current) return;
+    if (*current + 1 == CurrentLevelData->LevelCollection.size()) return ToggleMainMenu();
+    StartStoryMap(CurrentLevelData, *current + 1);
+}
 
-    LoadingScreenUIWindow::OpenWindow(Term("LOADING_TEXT") + " " + Term(map->TranslationKey), false);
-    StartRoutine(
-        LevelEditorSaveLoad::LoadPremadeGame(GetFileInfo(map->FileName), CurrentLevelData, map->FileName, true));
-    CameraMovement::Instance->SetCameraPosition(map->CameraStartLocation, true);
+void GameManager::StartStoryMap(const std::shared_ptr<const LevelData>& story, std::size_t index) {
+    const auto& map = story->LevelCollection.at(index);
+    LoadingScreenUIWindow::OpenWindow(Term("LOADING_TEXT") + " " + Term(map.TranslationKey), false);
+    IsInPlayMode = true;
+    IsInMenu = false;
+    // Before the load, which sends the camera to the main menu's view if it fails.
+    CameraMovement::Instance->SetCameraPosition(map.CameraStartLocation, true);
+    StartRoutine(LevelEditorSaveLoad::LoadPremadeGame(GetFileInfo(map.FileName), story, map.FileName, true));
 }
 
 }  // namespace quelora

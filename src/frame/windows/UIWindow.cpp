@@ -1,6 +1,5 @@
 #include "frame/windows/UIWindow.h"
 
-#include "finding/camera/CameraMovement.h"
 #include "frame/GameManager.h"
 #include "platform/base/Time.h"
 
@@ -19,7 +18,6 @@ void UIWindow::OnFirstFrame() {
 void UIWindow::Open() {
     GameManager::DismissDialogs(_createdInFrame);
     GameManager::CurrentMode = CurrentState::MainMenu;
-    if (CameraMovement::Instance) CameraMovement::Instance->EndCameraDrag();
 }
 
 }  // namespace quelora

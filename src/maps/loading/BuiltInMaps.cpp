@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "finding/camera/DrawingCanvas.h"
 #include "frame/GameManager.h"
 #include "frame/common/Term.h"
@@ -18,10 +16,9 @@ namespace {
 const std::string BUILT_IN_MAPS = "SaveLoad/SaveFiles/";
 
 void RememberAsLastPlayed(const LevelData& story, const std::string& fileName) {
-    const auto& maps = story.LevelCollection;
-    const auto map = std::ranges::find(maps, fileName, &LevelData::LevelTypeData::FileName);
-    if (map == maps.end()) return;
-    OptionsSaveLoad::Options.LastPlayedInLevelData[story.Name] = static_cast<int>(map - maps.begin());
+    const auto index = story.IndexOfFile(fileName);
+    if (!index) return;
+    OptionsSaveLoad::Options.LastPlayedInLevelData[story.Name] = static_cast<int>(*index);
     OptionsSaveLoad::SaveOptions();
 }
 

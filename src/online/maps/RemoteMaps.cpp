@@ -35,8 +35,9 @@ Routine Play(SaveInfo map, std::shared_ptr<MapInfo> info) {
     game.StartRoutine(DBManager::AddPlaysToMap());
 
     const std::string title = info->LevelName + "\n" + info->Username;
-    co_await game.StartPlayMode(nullptr, title, false);
+    // First, since it decides the music and the plane that bounds the camera.
     game.IsInPlayMode = true;
+    co_await game.StartPlayMode(nullptr, title, false);
     OnlineMapDataSaveLoad::MarkMapIdAsPlayed(info->MapId);
     QueloraAnalytics::Instance->PlayOnlineMap();
 }
