@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "drive/Driver.h"
-#include "finding/ObjectiveManager.h"
 #include "finding/interaction/InteractableObject.h"
+#include "finding/objectives/ObjectiveManager.h"
 #include "frame/GameManager.h"
 #include "maps/UniqueIdentificationComponent.h"
 #include "platform/device/Screen.h"
