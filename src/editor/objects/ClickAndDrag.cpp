@@ -14,7 +14,8 @@
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Physics.h"
+#include "platform/render/Collider.h"
+#include "platform/render/Roster.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/scene/Fields.h"
 
@@ -44,6 +45,13 @@ Ref<PlayerInput> GameInput() {
 bool IsSelected(const SceneObject& building) {
     return std::ranges::count(LevelEditorPlayer::CurrentSelectedObjects,
                               Ref<SelectedObject>(building.GetComponent<SelectedObject>())) > 0;
+}
+
+bool Covers(const SceneObject& building, Vec2 point) {
+    return std::ranges::any_of(building.Children(), [point](const SceneObject* piece) {
+        const auto* outline = piece->GetComponent<Collider>();
+        return outline && outline->IsActive() && outline->Touches(point, DROP_RADIUS);
+    });
 }
 
 void StartPathHere(const SceneObject& object) {
@@ -151,12 +159,14 @@ SceneObject* ClickAndDrag::BuildingToEnter() const {
 SceneObject* ClickAndDrag::OpenBuildingAt(Vec2 point) const {
     const auto* identity = GetComponent<UniqueIdentificationComponent>();
     if (!identity || !identity->CanBePlacedInBuilding) return nullptr;
-    for (const Collider* hit : Physics::OverlapCircle(point, DROP_RADIUS)) {
-        SceneObject* owner = hit->Object().Parent();
-        auto* building = owner && !owner->IsBelow(&Object()) ? owner->GetComponent<InteractableBuilding>() : nullptr;
-        if (building && !building->IsShowingBuilding && !IsSelected(*owner)) return owner;
-    }
-    return nullptr;
+    // Every carried object asks in every frame, so only the few open buildings are tried, not all the map's colliders.
+    SceneObject* found = nullptr;
+    Roster<InteractableBuilding>::VisitActive([&](const InteractableBuilding& building) {
+        if (found || building.IsShowingBuilding || building.IsDestroyed()) return;
+        SceneObject& owner = building.Object();
+        if (!owner.IsBelow(&Object()) && !IsSelected(owner) && Covers(owner, point)) found = &owner;
+    });
+    return found;
 }
 
 void ClickAndDrag::SetOnPosition(float x, float y) {

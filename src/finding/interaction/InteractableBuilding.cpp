@@ -5,6 +5,7 @@
 #include "editor/objects/SelectedObject.h"
 #include "frame/GameManager.h"
 #include "maps/UniqueIdentificationComponent.h"
+#include "platform/render/Roster.h"
 #include "platform/scene/Fields.h"
 
 namespace quelora {
@@ -30,6 +31,7 @@ void InteractableBuilding::Describe(Fields& fields) {
 }
 
 void InteractableBuilding::OnFirstFrame() {
+    Roster<InteractableBuilding>::Add(*this);
     InteractableObject::OnFirstFrame();
     ShowOutside(true);
     // A copy of a building comes with copies of what stood in it.

@@ -9,11 +9,33 @@
 #include <map>
 #include <optional>
 
+#include "platform/base/LateFunction.h"
 #include "platform/base/Log.h"
 #include "platform/base/RunState.h"
 
 namespace quelora {
 namespace {
+
+constexpr auto LIBRARY = "libSDL2_mixer-2.0.so.0";
+LATE_FUNCTION(LIBRARY, Mix_AllocateChannels);
+LATE_FUNCTION(LIBRARY, Mix_CloseAudio);
+LATE_FUNCTION(LIBRARY, Mix_FreeChunk);
+LATE_FUNCTION(LIBRARY, Mix_FreeMusic);
+LATE_FUNCTION(LIBRARY, Mix_HaltChannel);
+LATE_FUNCTION(LIBRARY, Mix_LoadMUS);
+LATE_FUNCTION(LIBRARY, Mix_LoadWAV);
+LATE_FUNCTION(LIBRARY, Mix_OpenAudio);
+LATE_FUNCTION(LIBRARY, Mix_Pause);
+LATE_FUNCTION(LIBRARY, Mix_PauseMusic);
+LATE_FUNCTION(LIBRARY, Mix_PlayChannel);
+LATE_FUNCTION(LIBRARY, Mix_PlayMusic);
+LATE_FUNCTION(LIBRARY, Mix_Playing);
+LATE_FUNCTION(LIBRARY, Mix_Quit);
+LATE_FUNCTION(LIBRARY, Mix_Resume);
+LATE_FUNCTION(LIBRARY, Mix_ResumeMusic);
+LATE_FUNCTION(LIBRARY, Mix_SetPanning);
+LATE_FUNCTION(LIBRARY, Mix_Volume);
+LATE_FUNCTION(LIBRARY, Mix_VolumeMusic);
 
 constexpr int SAMPLE_RATE = 44100;
 constexpr int STEREO = 2;

@@ -19,6 +19,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/Settings.h"
+#include "platform/text/TextLayout.h"
 #include "platform/ui/controls/EventSystem.h"
 #include "platform/ui/graphics/Canvas.h"
 
@@ -42,6 +43,11 @@ void ConcealSecrets(const Settings& settings) {
         }
     }
     if (settings.Translation) Log::Conceal(settings.Translation->Key);
+}
+
+/// Finding the fonts takes a while, and so does opening a window; neither needs the other.
+void LoadFonts() {
+    TextLayout({.Text = "Aa"}).Size();
 }
 
 void ShowInWindow() {
@@ -76,11 +82,11 @@ Result<> Engine::Open(const EngineOptions& options) {
     Screen::Resized(options.Size);
     if (options.Headless) return {};
 
+    const std::jthread meanwhile(LoadFonts);
     auto window = Display::OpenWindow(Application::ProductName(), options.Size);
     if (!window) return Failure(window.error());
     _display = std::move(*window);
     _events = std::make_unique<WindowEvents>();
-    Mixer::Open();
     return {};
 }
 
@@ -129,6 +135,8 @@ void Engine::RunFrame(double seconds) {
 }
 
 void Engine::RunFrame(double seconds, const std::function<void()>& show) {
+    // The first picture does not wait for the sound device.
+    if (Time::Frame() == 1 && Display::Window()) Mixer::Open();
     Time::BeginFrame(seconds);
     Http::Poll();
     Input::BeginFrame();

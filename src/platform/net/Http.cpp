@@ -6,11 +6,31 @@
 #include <chrono>
 #include <list>
 
+#include "platform/base/LateFunction.h"
 #include "platform/base/RunState.h"
 #include "platform/base/Time.h"
 
 namespace quelora {
 namespace {
+
+constexpr auto LIBRARY = "libcurl.so.4";
+LATE_FUNCTION(LIBRARY, curl_easy_cleanup);
+LATE_FUNCTION(LIBRARY, curl_easy_escape);
+LATE_FUNCTION(LIBRARY, curl_easy_getinfo);
+LATE_FUNCTION(LIBRARY, curl_easy_init);
+LATE_FUNCTION(LIBRARY, curl_easy_setopt);
+LATE_FUNCTION(LIBRARY, curl_easy_strerror);
+LATE_FUNCTION(LIBRARY, curl_free);
+LATE_FUNCTION(LIBRARY, curl_global_init);
+LATE_FUNCTION(LIBRARY, curl_multi_add_handle);
+LATE_FUNCTION(LIBRARY, curl_multi_cleanup);
+LATE_FUNCTION(LIBRARY, curl_multi_info_read);
+LATE_FUNCTION(LIBRARY, curl_multi_init);
+LATE_FUNCTION(LIBRARY, curl_multi_perform);
+LATE_FUNCTION(LIBRARY, curl_multi_poll);
+LATE_FUNCTION(LIBRARY, curl_multi_remove_handle);
+LATE_FUNCTION(LIBRARY, curl_slist_append);
+LATE_FUNCTION(LIBRARY, curl_slist_free_all);
 
 constexpr std::chrono::seconds LONGEST_DRAIN{1};
 constexpr int DRAIN_STEP_MILLISECONDS = 10;

@@ -1,7 +1,7 @@
 #include "platform/render/DrawingOrder.h"
 
 #include <algorithm>
-#include <tuple>
+#include <compare>
 
 #include "platform/render/Renderer.h"
 #include "platform/render/Roster.h"
@@ -10,21 +10,15 @@
 namespace quelora {
 namespace {
 
-/// A renderer or a group, among the others of the group around it. Both are known by their creation numbers.
-struct Entry {
-    static constexpr std::int64_t NO_GROUP = 0;
-
-    std::int64_t Group;
-    bool IsNestedGroup;
+/// The place of a renderer or a group among the others of the group around it.
+struct Rank {
+    /// False for a group's own pieces, which come before the groups inside it.
+    bool IsSorted;
     int Order;
     float Depth;
     std::int64_t Number;
-    /// Null for a group.
-    const Renderer* Drawn;
 
-    auto Key() const { return std::tie(Group, IsNestedGroup, Order, Depth, Number); }
-    bool operator<(const Entry& other) const { return Key() < other.Key(); }
-    bool operator==(const Entry& other) const { return Number == other.Number; }
+    auto operator<=>(const Rank&) const = default;
 };
 
 const SortingGroup* GroupAround(const SceneObject* object) {
@@ -40,53 +34,50 @@ int PlaceInTree(const SceneObject& root, const SceneObject& object) {
     return place;
 }
 
-Entry SortedEntry(const Sortable& item, const SortingGroup* group, const Renderer* drawn) {
-    return {.Group = group ? group->CreationNumber() : Entry::NO_GROUP,
-            .IsNestedGroup = group != nullptr,
-            .Order = item.SortingOrder,
-            .Depth = -item.Object().Position().y,
-            .Number = item.CreationNumber(),
-            .Drawn = drawn};
+Rank RankOf(const Sortable& item) {
+    return {true, item.SortingOrder, -item.Object().Position().y, item.CreationNumber()};
 }
 
-void AddWithItsGroups(const Renderer& renderer, std::vector<Entry>& entries) {
+const Sortable& Outermost(const Renderer& renderer) {
+    const Sortable* outermost = &renderer;
+    for (auto* group = GroupAround(&renderer.Object()); group; group = GroupAround(group->Object().Parent())) {
+        outermost = group;
+    }
+    return *outermost;
+}
+
+/// Of a renderer that is in a group: the ranks of all its groups from the outside in, and then its own.
+std::vector<Rank> RanksOf(const Renderer& renderer) {
     const SortingGroup* group = GroupAround(&renderer.Object());
-    if (!group) return entries.push_back(SortedEntry(renderer, nullptr, &renderer));
-
-    entries.push_back({.Group = group->CreationNumber(),
-                       .Order = PlaceInTree(group->Object(), renderer.Object()),
-                       .Number = renderer.CreationNumber(),
-                       .Drawn = &renderer});
-    while (group) {
-        const SortingGroup* outer = GroupAround(group->Object().Parent());
-        entries.push_back(SortedEntry(*group, outer, nullptr));
-        group = outer;
-    }
+    std::vector<Rank> ranks{{false, PlaceInTree(group->Object(), renderer.Object()), 0, renderer.CreationNumber()}};
+    for (; group; group = GroupAround(group->Object().Parent())) ranks.push_back(RankOf(*group));
+    std::ranges::reverse(ranks);
+    return ranks;
 }
 
-void Flatten(const std::vector<Entry>& sorted, std::int64_t group, std::vector<const Renderer*>& order) {
-    auto entry = std::ranges::lower_bound(sorted, group, {}, &Entry::Group);
-    for (; entry != sorted.end() && entry->Group == group; ++entry) {
-        if (entry->Drawn) {
-            order.push_back(entry->Drawn);
-        } else {
-            Flatten(sorted, entry->Number, order);
-        }
+/// Most groups show one renderer, so the outermost rank nearly always settles the order, and the rest is worked out
+/// only when it does not.
+struct Entry {
+    Rank Outermost;
+    const Renderer* Drawn;
+
+    bool operator<(const Entry& other) const {
+        if (Outermost.Number != other.Outermost.Number) return Outermost < other.Outermost;
+        return Drawn != other.Drawn && RanksOf(*Drawn) < RanksOf(*other.Drawn);
     }
-}
+};
 
 }  // namespace
 
 std::vector<const Renderer*> DrawingOrder(const Rect& view) {
     std::vector<Entry> entries;
     Roster<Renderer>::VisitActive([&](const Renderer& renderer) {
-        if (renderer.Reaches(view)) AddWithItsGroups(renderer, entries);
+        if (renderer.Reaches(view)) entries.push_back({RankOf(Outermost(renderer)), &renderer});
     });
     std::sort(entries.begin(), entries.end());
-    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
 
-    std::vector<const Renderer*> order;
-    Flatten(entries, Entry::NO_GROUP, order);
+    std::vector<const Renderer*> order(entries.size());
+    std::ranges::transform(entries, order.begin(), &Entry::Drawn);
     return order;
 }
 

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "platform/base/Log.h"
+#include "platform/base/Time.h"
 
 namespace quelora {
 namespace {
@@ -14,8 +16,11 @@ namespace {
 using Vertex = SpriteBatch::Vertex;
 enum Attribute : GLuint { PIXEL, TEXEL, TINT };
 
-/// Room for the closest view of a crowded map, several times over.
-constexpr int FIRST_SHEET_WIDTH = 4096, FIRST_SHEET_HEIGHT = 3072;
+/// Room for any view of a crowded map.
+constexpr int USUAL_SHEET_WIDTH = 4096, USUAL_SHEET_HEIGHT = 3072;
+/// Setting the usual sheet aside and filling it takes longer than all else before the game's first picture. So that one
+/// frame makes do with this, and with less detail.
+constexpr int OPENING_SHEET_WIDTH = 1024, OPENING_SHEET_HEIGHT = 512;
 constexpr std::size_t VERTICES_PER_QUAD = SpriteBatch::VERTICES_PER_QUAD;
 constexpr std::array<GLushort, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
 /// As many as 16-bit indices can reach.
@@ -107,8 +112,7 @@ void Paint(const PictureSheet::Arrival& arrival) {
 
 }  // namespace
 
-GraphicsCard::GraphicsCard()
-    : _sheet(FIRST_SHEET_WIDTH, FIRST_SHEET_HEIGHT, LargestTextureSide()), _program(LinkProgram()) {
+GraphicsCard::GraphicsCard() : _program(LinkProgram()) {
     glUseProgram(_program);
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
@@ -142,14 +146,25 @@ GraphicsCard::~GraphicsCard() {
     glDeleteProgram(_program);
 }
 
+void GraphicsCard::ChooseSheet() {
+    if (Time::Frame() == 1) {
+        _sheet.emplace(OPENING_SHEET_WIDTH, OPENING_SHEET_HEIGHT, OPENING_SHEET_HEIGHT);
+    } else if (!std::exchange(_hasUsualSheet, true)) {
+        const int largest = LargestTextureSide();
+        _sheet.emplace(std::min(USUAL_SHEET_WIDTH, largest), std::min(USUAL_SHEET_HEIGHT, largest), largest);
+    }
+}
+
 void GraphicsCard::Prepare(const SpriteBatch& batch) {
-    _sheet.Arrange(batch);
-    if (const Vec2 size(_sheet.Width(), _sheet.Height()); size != _textureSize) {
+    ChooseSheet();
+    _sheet->Arrange(batch);
+    if (const Vec2 size(_sheet->Width(), _sheet->Height()); size != _textureSize) {
         _textureSize = size;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _sheet.Width(), _sheet.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _sheet->Width(), _sheet->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
         glUniform2f(glGetUniformLocation(_program, "textureSize"), size.x, size.y);
     }
-    for (const auto& arrival : _sheet.TakeArrivals()) Paint(arrival);
+    for (const auto& arrival : _sheet->TakeArrivals()) Paint(arrival);
 }
 
 void GraphicsCard::Draw(const SpriteBatch& batch) {
@@ -161,7 +176,8 @@ void GraphicsCard::Draw(const SpriteBatch& batch) {
     glClear(GL_COLOR_BUFFER_BIT);
 
     glUniform2f(glGetUniformLocation(_program, "screenSize"), screenSize.x, screenSize.y);
-    glBufferData(GL_ARRAY_BUFFER, _sheet.Vertices().size() * sizeof(Vertex), _sheet.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, _sheet->Vertices().size() * sizeof(Vertex), _sheet->Vertices().data(),
+                 GL_STREAM_DRAW);
     std::size_t next = 0;
     for (const auto& call : batch.Calls()) {
         SetScissor(call.Clip);

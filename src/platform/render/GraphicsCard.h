@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/render/PictureSheet.h"
@@ -22,9 +23,11 @@ public:
     static std::vector<std::uint8_t> ReadPixels(int width, int height);
 
 private:
+    void ChooseSheet();
     static void DrawQuads(std::size_t firstVertex, std::size_t vertexCount);
 
-    PictureSheet _sheet;
+    std::optional<PictureSheet> _sheet;
+    bool _hasUsualSheet = false;
     Vec2 _textureSize{0};
     unsigned _program = 0, _texture = 0, _vertexBuffer = 0, _indexBuffer = 0;
 };

@@ -14,8 +14,10 @@ using Vertex = SpriteBatch::Vertex;
 /// Up to two texels to a pixel, linear filtering still takes in every texel; so a picture is never enlarged from a
 /// smaller level, which keeps it crisp at every zoom.
 constexpr float MOST_TEXELS_PER_PIXEL = 2.01f;
-/// A frame that needs more of the sheet than this would have it start afresh too often.
+/// A sheet grows if a frame needs more of it than this share, and it was full only so few frames ago.
 constexpr double COMFORTABLE_SHARE = 0.7;
+constexpr int FEW_FRAMES = 30;
+constexpr Vec2 NO_ROOM{-1};
 constexpr int MOST_COARSENESS = 3;
 
 // Textures outlive sheets and runs of the game, so no edition may ever come twice.
@@ -34,10 +36,11 @@ struct PictureSheet::Packer {
 };
 
 PictureSheet::PictureSheet(int width, int height, int largestSide)
-    : _width(std::min(width, largestSide)),
-      _height(std::min(height, largestSide)),
+    : _width(width),
+      _height(height),
       _largestSide(largestSide),
       _packer(std::make_unique<Packer>()),
+      _framesSinceFull(FEW_FRAMES),
       _white(Texture::FromPixels(1, 1, {255, 255, 255, 255})) {
     StartAfresh();
 }
@@ -45,11 +48,13 @@ PictureSheet::PictureSheet(int width, int height, int largestSide)
 PictureSheet::~PictureSheet() = default;
 
 void PictureSheet::Arrange(const SpriteBatch& batch) {
+    ++_framesSinceFull;
     if (TryToArrange(batch)) return;
+    const bool wasFullLately = std::exchange(_framesSinceFull, 0) < FEW_FRAMES;
     for (_coarseness = 0;;) {
         StartAfresh();
         const bool fits = TryToArrange(batch);
-        if (fits && _usedPixels <= COMFORTABLE_SHARE * _width * _height) break;
+        if (fits && (!wasFullLately || _usedPixels <= COMFORTABLE_SHARE * _width * _height)) break;
         if (Grow()) continue;
         if (fits || _coarseness == MOST_COARSENESS) break;
         ++_coarseness;
@@ -76,29 +81,45 @@ bool PictureSheet::Grow() {
 }
 
 bool PictureSheet::TryToArrange(const SpriteBatch& batch) {
-    _vertices.clear();
-    bool fits = true;
-    for (const auto& call : batch.Calls()) {
-        const Vertex* quad = call.Vertices.data();
-        for (const TexturePtr& picture : call.Pictures) {
-            fits &= AddQuad(picture ? picture : _white, quad);
-            quad += SpriteBatch::VERTICES_PER_QUAD;
-        }
-    }
+    const std::size_t known = _arrivals.size();
+    PlaceVertices(batch);
+    if (_arrivals.size() == known) return true;
+
+    const bool fits = MakeRoom(std::span(_arrivals).subspan(known));
+    std::erase_if(_arrivals, [](const Arrival& one) { return one.Picture->_places[one.Level].Corner == NO_ROOM; });
+    PlaceVertices(batch);
     return fits;
 }
 
-bool PictureSheet::AddQuad(const TexturePtr& picture, const Vertex* quad) {
+void PictureSheet::PlaceVertices(const SpriteBatch& batch) {
+    std::size_t count = 0;
+    for (const auto& call : batch.Calls()) count += call.Vertices.size();
+    _vertices.resize(count);
+
+    Vertex* placed = _vertices.data();
+    for (const auto& call : batch.Calls()) {
+        const Vertex* quad = call.Vertices.data();
+        for (const TexturePtr& picture : call.Pictures) {
+            PlaceQuad(picture ? picture : _white, quad, placed);
+            quad += SpriteBatch::VERTICES_PER_QUAD;
+            placed += SpriteBatch::VERTICES_PER_QUAD;
+        }
+    }
+}
+
+void PictureSheet::PlaceQuad(const TexturePtr& picture, const Vertex* quad, Vertex* placed) {
     const int level = LevelFor(*picture, quad);
-    const Texture::Place& place = picture->_places[level];
-    const bool hasRoom = place.Edition == _edition || MakeRoom(picture, level);
+    Texture::Place& place = picture->_places[level];
+    if (place.Edition != _edition) {
+        place = {_edition, NO_ROOM};
+        _arrivals.push_back({picture, level});
+    }
+    const Vec2 corner = place.Corner;
     const float scale = 1.0f / static_cast<float>(1 << level);
     for (std::size_t i = 0; i < SpriteBatch::VERTICES_PER_QUAD; ++i) {
         // A quad with no room stays as a dot of nothing, so that the calls keep their lengths.
-        _vertices.push_back(hasRoom ? Vertex{quad[i].Pixel, place.Corner + quad[i].Texel * scale, quad[i].Tint}
-                                    : Vertex{});
+        placed[i] = corner == NO_ROOM ? Vertex{} : Vertex{quad[i].Pixel, corner + quad[i].Texel * scale, quad[i].Tint};
     }
-    return hasRoom;
 }
 
 // The less squeezed side decides, so that a stretched edge or a turning coin stays sharp.
@@ -112,13 +133,23 @@ int PictureSheet::LevelFor(const Texture& picture, const Vertex* quad) const {
     return std::min(level + _coarseness, lastLevel);
 }
 
-bool PictureSheet::MakeRoom(const TexturePtr& picture, int level) {
-    stbrp_rect cell{.w = picture->WidthAt(level) + 2 * RIM, .h = picture->HeightAt(level) + 2 * RIM};
-    if (!stbrp_pack_rects(&_packer->Context, &cell, 1)) return false;
-    picture->_places[level] = {_edition, Vec2(cell.x + RIM, cell.y + RIM)};
-    _usedPixels += std::int64_t{cell.w} * cell.h;
-    _arrivals.push_back({picture, level, cell.x, cell.y});
-    return true;
+// All in one go, because the packer then takes the tallest first and wastes next to nothing.
+bool PictureSheet::MakeRoom(std::span<Arrival> newcomers) {
+    std::vector<stbrp_rect> cells;
+    for (const Arrival& one : newcomers) {
+        cells.push_back(
+            {.w = one.Picture->WidthAt(one.Level) + 2 * RIM, .h = one.Picture->HeightAt(one.Level) + 2 * RIM});
+    }
+    const bool allFit = stbrp_pack_rects(&_packer->Context, cells.data(), static_cast<int>(cells.size()));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (!cells[i].was_packed) continue;
+        Arrival& one = newcomers[i];
+        one.X = cells[i].x;
+        one.Y = cells[i].y;
+        one.Picture->_places[one.Level].Corner = Vec2(one.X + RIM, one.Y + RIM);
+        _usedPixels += std::int64_t{cells[i].w} * cells[i].h;
+    }
+    return allFit;
 }
 
 }  // namespace quelora

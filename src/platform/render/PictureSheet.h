@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/render/SpriteBatch.h"
@@ -24,7 +25,7 @@ public:
         int X, Y;
     };
 
-    /// It grows when one frame needs most of it, but never beyond `largestSide`.
+    /// It grows when a frame does not fit, or when it keeps filling up, but never beyond `largestSide`.
     PictureSheet(int width, int height, int largestSide);
     ~PictureSheet();
 
@@ -42,9 +43,11 @@ private:
     void StartAfresh();
     bool Grow();
     bool TryToArrange(const SpriteBatch& batch);
-    bool AddQuad(const TexturePtr& picture, const SpriteBatch::Vertex* quad);
+    /// A level that is not on the sheet joins the arrivals, with no room yet.
+    void PlaceVertices(const SpriteBatch& batch);
+    void PlaceQuad(const TexturePtr& picture, const SpriteBatch::Vertex* quad, SpriteBatch::Vertex* placed);
     int LevelFor(const Texture& picture, const SpriteBatch::Vertex* quad) const;
-    bool MakeRoom(const TexturePtr& picture, int level);
+    bool MakeRoom(std::span<Arrival> newcomers);
 
     int _width, _height, _largestSide;
     std::unique_ptr<Packer> _packer;
@@ -52,6 +55,7 @@ private:
     std::int64_t _usedPixels = 0;
     /// Levels given up because even the largest sheet was too small.
     int _coarseness = 0;
+    std::int64_t _framesSinceFull;
     TexturePtr _white;
     std::vector<SpriteBatch::Vertex> _vertices;
     std::vector<Arrival> _arrivals;

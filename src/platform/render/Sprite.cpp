@@ -15,7 +15,7 @@ struct AtlasEntry {
     Vec2 Size{0}, Pivot{0};
     float PixelsPerUnit = 1;
     std::array<float, 4> Border{};
-    /// The offset and the length of each level's PNG.
+    /// The offset and the length of each level in the pack.
     std::vector<std::array<int, 2>> Levels;
 
     void Describe(Fields& fields) {
@@ -36,8 +36,9 @@ struct AtlasEntry {
 };
 
 Atlas ReadAtlas(const std::string& set) {
-    const auto pack = std::make_shared<PicturePack>(PicturePack{"Atlases/" + set});
-    const DataNode data = Resources::LoadData(pack->ResourcePath);
+    const std::string path = "Atlases/" + set;
+    const auto pack = std::make_shared<PicturePack>(path);
+    const DataNode data = Resources::LoadData(path);
     if (!data) return {};
 
     Atlas atlas;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <utility>
 
 namespace quelora {
 namespace {
@@ -24,6 +26,9 @@ void SpriteBatch::Begin(Vec2 screenSize, Color background) {
     _background = background;
     _view = {};
     _clip.reset();
+    if (!_calls.empty()) _spareCall = std::move(_calls.front());
+    _spareCall.Vertices.clear();
+    _spareCall.Pictures.clear();
     _calls.clear();
 }
 
@@ -72,21 +77,36 @@ void SpriteBatch::DrawQuad(const TexturePtr& texture, const Corners& corners, co
 void SpriteBatch::Add(const TexturePtr& texture, const Corners& corners, const Corners& texels, Color nearTint,
                       Color farTint) {
     if (nearTint.a <= 0) return;
-    Corners pixels;
-    for (std::size_t i = 0; i < corners.size(); ++i) pixels[i] = _view * corners[i];
+    const Corners pixels{_view * corners[0], _view * corners[1], _view * corners[2], _view * corners[3]};
+    if (!Shows(pixels)) return;
 
-    const Vec2 sum = pixels[0] + pixels[1] + pixels[2] + pixels[3];
-    if (!std::isfinite(sum.x + sum.y)) return;
+    Call& call = CurrentCall();
+    call.Pictures.push_back(texture);
+    const auto near = Premultiplied(nearTint), far = farTint == nearTint ? near : Premultiplied(farTint);
+    call.Vertices.insert(call.Vertices.end(), {{pixels[0], texels[0], near},
+                                               {pixels[1], texels[1], near},
+                                               {pixels[2], texels[2], far},
+                                               {pixels[3], texels[3], far}});
+}
 
-    Rect covered = Rect::Around(pixels).Intersection({Vec2(0), _screenSize});
-    if (_clip) covered = covered.Intersection(*_clip);
-    if (covered.Width() <= 0 || covered.Height() <= 0) return;
+bool SpriteBatch::Shows(const Corners& pixels) const {
+    const auto& [a, b, c, d] = pixels;
+    const Vec2 sum = a + b + c + d;
+    Vec2 min = glm::max(glm::min(glm::min(a, b), glm::min(c, d)), Vec2(0));
+    Vec2 max = glm::min(glm::max(glm::max(a, b), glm::max(c, d)), _screenSize);
+    if (_clip) {
+        min = glm::max(min, _clip->Min);
+        max = glm::min(max, _clip->Max);
+    }
+    return std::isfinite(sum.x + sum.y) && min.x < max.x && min.y < max.y;
+}
 
-    if (_calls.empty() || _calls.back().Clip != _clip) _calls.push_back({_clip});
-    _calls.back().Pictures.push_back(texture);
-    auto& vertices = _calls.back().Vertices;
-    const std::array tints{Premultiplied(nearTint), Premultiplied(farTint)};
-    for (std::size_t i = 0; i < pixels.size(); ++i) vertices.push_back({pixels[i], texels[i], tints[i / 2]});
+SpriteBatch::Call& SpriteBatch::CurrentCall() {
+    if (_calls.empty() || _calls.back().Clip != _clip) {
+        _calls.push_back(_calls.empty() ? std::exchange(_spareCall, {}) : Call());
+        _calls.back().Clip = _clip;
+    }
+    return _calls.back();
 }
 
 }  // namespace quelora

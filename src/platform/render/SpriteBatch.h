@@ -59,12 +59,16 @@ public:
 private:
     /// The first two corners get `nearTint`, the others `farTint`.
     void Add(const TexturePtr& texture, const Corners& corners, const Corners& texels, Color nearTint, Color farTint);
+    bool Shows(const Corners& pixels) const;
+    Call& CurrentCall();
 
     Vec2 _screenSize{0};
     Color _background;
     Affine _view;
     std::optional<Rect> _clip;
     std::vector<Call> _calls;
+    /// The first call holds the whole world, so its memory is kept for the next frame.
+    Call _spareCall;
 };
 
 }  // namespace quelora

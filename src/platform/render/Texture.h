@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/render/PicturePack.h"
 
 namespace quelora {
 
@@ -18,17 +18,6 @@ struct PixelRows {
 
     int Width = 0, Height = 0;
     std::vector<std::uint8_t> Bytes;
-};
-
-/// The file in which the PNGs of one atlas lie end to end. It is read when the first of them is needed.
-struct PicturePack {
-    /// Where one PNG lies in it.
-    struct Span {
-        std::size_t Offset, Length;
-    };
-
-    std::string ResourcePath;
-    std::string Bytes;
 };
 
 /// A picture that can be drawn. It has one or more levels, each half the size of the one before. None is decoded

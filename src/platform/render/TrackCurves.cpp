@@ -23,7 +23,12 @@ float SlopeBetween(float stepBefore, float stepAfter) {
 float SampleLoop(const std::vector<float>& values, float fraction) {
     const float position = fraction * values.size();
     const auto index = static_cast<std::size_t>(position);
-    const auto at = [&](int offset) { return values[(index + values.size() + offset) % values.size()]; };
+    const auto at = [&](int offset) {
+        // Subtracting is far cheaper than dividing, and this runs for every bone on the screen.
+        std::size_t wrapped = index + values.size() + offset;
+        while (wrapped >= values.size()) wrapped -= values.size();
+        return values[wrapped];
+    };
 
     const float step = at(1) - at(0);
     const float slopeIn = SlopeBetween(at(0) - at(-1), step);

@@ -60,6 +60,17 @@ TEST(PictureSheetTest, EveryQuadFindsItsOwnPictureWhileTheSheetFillsAndStartsAfr
     EXPECT_EQ(sheet.Width() * sheet.Height(), 256 * 256);
 }
 
+TEST(PictureSheetTest, ItGrowsOnlyWhenLargeFramesFillItInQuickSuccession) {
+    for (const auto& [framesBetween, grows] : {std::pair{1, true}, {100, false}}) {
+        PictureSheet sheet(256, 256, 1024);
+        for (int view = 0; view < 3; ++view) {
+            const SpriteBatch batch = Showing({Square(240)});
+            for (int frame = 0; frame < framesBetween; ++frame) sheet.Arrange(batch);
+        }
+        EXPECT_EQ(sheet.Width() * sheet.Height() > 256 * 256, grows) << framesBetween;
+    }
+}
+
 TEST(PictureSheetTest, ForAFrameThatDoesNotFitItGrowsAndThenGivesUpDetail) {
     const SpriteBatch batch = Showing({Square(200), Square(200), Square(200)});
     PictureSheet roomy(256, 256, 1024), cramped(256, 256, 256);

@@ -1,5 +1,7 @@
 #include "bake/pictures/AtlasWriter.h"
 
+#include <zstd.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +15,8 @@ namespace {
 constexpr std::size_t MOST_LEVELS = 5;
 /// A picture no larger than this is not worth halving.
 constexpr int SMALLEST_SIDE = 8;
+/// Higher ones take much longer to bake and save little.
+constexpr int COMPRESSION_LEVEL = 6;
 
 std::uint32_t Average(const std::array<std::uint32_t, 4>& pixels) {
     std::uint32_t average = 0;
@@ -37,29 +41,42 @@ Bitmap Halved(const Bitmap& picture) {
     return half;
 }
 
-std::vector<std::string> PngsOfLevels(Bitmap picture) {
-    if (picture.IsEmpty()) return {};
-    std::vector<std::string> pngs{picture.ToPng()};
-    while (pngs.size() < MOST_LEVELS && std::max(picture.Width, picture.Height) > SMALLEST_SIDE) {
-        picture = Halved(picture);
-        pngs.push_back(picture.ToPng());
+/// As `PicturePack` reads it.
+std::string Packed(const Bitmap& picture) {
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(picture.Pixels.size() * sizeof(std::uint32_t));
+    for (const std::uint32_t argb : picture.Pixels) {
+        for (const int shift : {16, 8, 0, 24}) rgba.push_back(argb >> shift & 0xff);
     }
-    return pngs;
+    std::string packed(ZSTD_compressBound(rgba.size()), '\0');
+    const std::size_t size = ZSTD_compress(packed.data(), packed.size(), rgba.data(), rgba.size(), COMPRESSION_LEVEL);
+    if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
+    return packed.substr(0, size);
+}
+
+std::vector<std::string> PackedLevels(Bitmap picture) {
+    if (picture.IsEmpty()) return {};
+    std::vector<std::string> levels{Packed(picture)};
+    while (levels.size() < MOST_LEVELS && std::max(picture.Width, picture.Height) > SMALLEST_SIDE) {
+        picture = Halved(picture);
+        levels.push_back(Packed(picture));
+    }
+    return levels;
 }
 
 }  // namespace
 
 void WriteAtlas(BakeJob& job, const std::string& set, const std::vector<AtlasEntry>& entries) {
-    std::vector<std::vector<std::string>> pngs(entries.size());
-    InParallel(entries.size(), [&](std::size_t i) { pngs[i] = PngsOfLevels(entries[i].Picture); });
+    std::vector<std::vector<std::string>> packed(entries.size());
+    InParallel(entries.size(), [&](std::size_t i) { packed[i] = PackedLevels(entries[i].Picture); });
 
     std::string pack;
     auto sprites = nlohmann::ordered_json::object();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto levels = nlohmann::ordered_json::array();
-        for (const std::string& png : pngs[i]) {
-            levels.push_back({pack.size(), png.size()});
-            pack += png;
+        for (const std::string& level : packed[i]) {
+            levels.push_back({pack.size(), level.size()});
+            pack += level;
         }
         const auto& [name, picture, border] = entries[i];
         sprites[name] = {{"Size", {picture.Width, picture.Height}},

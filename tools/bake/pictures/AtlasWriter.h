@@ -17,7 +17,7 @@ struct AtlasEntry {
     std::array<float, 4> Border{};
 };
 
-/// Writes every picture, at its full size and at each half of that, as PNGs end to end in `Atlases/<set>.pack`, and
+/// Writes every picture, at its full size and at each half of that, packed end to end in `Atlases/<set>.pack`, and
 /// beside it the table that says where each lies. The game decodes only the sizes that it draws.
 void WriteAtlas(BakeJob& job, const std::string& set, const std::vector<AtlasEntry>& entries);
 
