@@ -27,7 +27,7 @@ public:
         std::vector<T*> found;
         for (Component* component : AllComponents()) {
             if (!component->IsActive() || component->IsDestroyed()) continue;
-            if (T* match = dynamic_cast<T*>(component)) found.push_back(match);
+            if (T* match = QuickCast<T>(component)) found.push_back(match);
         }
         return found;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/base/QuickCast.h"
 #include "platform/base/Ref.h"
 
 namespace quelora {
@@ -129,7 +130,7 @@ private:
 
     template <class T, class C>
     static T* As(C* component) {
-        return component->_finished ? nullptr : dynamic_cast<T*>(component);
+        return component->_finished ? nullptr : QuickCast<T>(component);
     }
     template <class T>
     void AppendComponents(std::vector<T*>& found) const {

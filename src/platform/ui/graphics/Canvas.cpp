@@ -39,10 +39,10 @@ struct Shown {
 std::vector<Ref<Canvas>>& rootCanvases = RunState<std::vector<Ref<Canvas>>>();
 
 void Inherit(const Component& component, Surroundings& in) {
-    if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
+    if (const auto* group = QuickCast<const CanvasGroup>(&component)) {
         in.Alpha *= group->Alpha;
         in.CanBeHit = in.CanBeHit && group->BlocksRaycasts;
-    } else if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
+    } else if (const auto* canvas = QuickCast<const Canvas>(&component)) {
         in.CanBeHit = in.CanBeHit && canvas->ReceivesRaycasts;
         if (!canvas->OverrideSorting) return;
         in.SortingOrder = canvas->SortingOrder;
@@ -59,7 +59,7 @@ void Collect(const SceneObject& object, Surroundings in, std::vector<Shown>& sho
     std::erase_if(components, [](const Component* component) { return !component->IsActive(); });
     for (const Component* component : components) Inherit(*component, in);
     for (Component* component : components) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component)) shown.push_back({graphic, area, in});
+        if (auto* graphic = QuickCast<Graphic>(component)) shown.push_back({graphic, area, in});
     }
     if (const auto* mask = object.GetComponent<RectMask>(); mask && mask->IsActive()) {
         in.Clip = in.Clip ? in.Clip->Intersection(in.Place * area) : in.Place * area;
