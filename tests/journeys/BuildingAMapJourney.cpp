@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/DrawingOrder.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/controls/EventSystem.h"
 
 namespace quelora {
 namespace {
@@ -164,6 +165,87 @@ TEST_F(BuildingAMapJourney, TheCatalogueGivesOnlyToAnUpwardDragAndTakesBackWhatI
     EXPECT_THAT(LevelEditorPlayer::UndoStack, IsEmpty());
     EXPECT_THAT(LevelEditorPlayer::CurrentObjects, SizeIs(1));
     EXPECT_EQ(Camera::Main()->Object().Position(), camera);
+}
+
+TEST_F(BuildingAMapJourney, ADragLeavesTheStripUnlessItStraysSideways) {
+    EditMap({});
+    Click("SideContent/LargeProps");
+    for (const auto& [stray, objects] : {std::pair(41, 0), {-41, 0}, {39, 1}, {-39, 2}}) {
+        const Vec2 entry = Area(*Find("TopContent").Children().at(3)).Center();
+        Game().Down(entry);
+        Frames(1);
+        Hover(entry + Vec2(stray, -150));
+        Lift();
+        EXPECT_THAT(Snapshot(), SizeIs(objects)) << stray;
+    }
+}
+
+TEST_F(BuildingAMapJourney, WhatTheConfirmKeyGivesFollowsThePointerUntilItIsClicked) {
+    EditMap({});
+    Hover(OnScreen({-3, 0}));
+    for (const char* entry : {"TopContent/Barn", "TopContent/Cottage"}) {
+        EventSystem::SetSelected(&Find(entry));
+        Key("Enter");
+    }
+    Hover(OnScreen({2, 1}));
+    const auto following = ElementsAre("2001 at 2.00,1.00 scale 1.00 layer 9");
+    EXPECT_THAT(Snapshot(), following) << "the second took the place of the first";
+
+    Tap(OnScreen({2, 1}));
+    Hover(OnScreen({-3, 0}));
+    EXPECT_THAT(Snapshot(), following);
+    EXPECT_THAT(LevelEditorPlayer::UndoStack, SizeIs(1));
+}
+
+TEST_F(BuildingAMapJourney, ATapTakesTheHighestLayerWithinReachAndThenTheLowestObject) {
+    EditMap(
+        {{KEY, {{.ObjectName = "0", .Location = {0, 0.5f}}}}, {CRATE, {{.ObjectName = "1", .Location = {0, -0.3f}}}}});
+    Tap(OnScreen({0, 1.1f}));
+    EXPECT_EQ(Label("ItemNameText"), "Golden key") << "the crate is out of reach";
+    Tap(OnScreen({0, 0.5f}));
+    EXPECT_EQ(Label("ItemNameText"), "Crate");
+
+    Tap(OnScreen({0, 1.1f}));
+    Click("CycleTroughGroundsButton");
+    TapGround();
+    Tap(OnScreen({0, 0.3f}));
+    EXPECT_EQ(Label("ItemNameText"), "Golden key");
+}
+
+TEST_F(BuildingAMapJourney, WhatIsDeselectedAtOnceNeverTurnsRed) {
+    EditMap({{CRATE, {{"0"}}}});
+    for (const Vec2 place : {Body(Placed(0)), Vec2(4, 0)}) {
+        Game().Down(OnScreen(place));
+        Game().Up();
+        Frames(2);
+        EXPECT_EQ(Selection().empty(), place.x == 4);
+        EXPECT_FALSE(IsTinted(Placed(0)));
+    }
+    Frames(10);
+    EXPECT_FALSE(IsTinted(Placed(0)));
+}
+
+TEST_F(BuildingAMapJourney, TheKeysThatEditTheMapOnlyEditTheHintWhileItIsWritten) {
+    EditMap({{KEY, {{"0"}}}});
+    Select(Placed(0));
+    Click("IsObjectiveButton");
+    Answer("Yes_Btn");
+    for (const char* key : {"F", "Ctrl+D", "Delete"}) Key(key);
+    Type("Shiny");
+    Answer("OK_Btn");
+    EXPECT_THAT(Snapshot(), ElementsAre("2301 at 0.00,0.00 scale 1.00 layer 9 hint Shiny"));
+}
+
+TEST_F(BuildingAMapJourney, TheWindowComesBackFromSavingAsItWasLeft) {
+    EditMap({});
+    for (const char* button : {"SideContent/Animals", "GridButton", "HideObjectives"}) Click(button);
+    OpenFileMenuAndClick("SaveButton");
+    Click("BackButton");
+    EXPECT_TRUE(IsShown("TopContent/Sheep"));
+    EXPECT_TRUE(Shows(Term("NO_OBJECTIVES_YET")));
+    EXPECT_FALSE(IsShown("Grid"));
+    Hover(Area(Find("GridButton")).Center());
+    EXPECT_EQ(Label("TooltipBox"), Term("SHOW_GRID"));
 }
 
 TEST_F(BuildingAMapJourney, FurnitureShowsWhileItIsCarriedInAndUndoKnowsWhereItStood) {

@@ -64,12 +64,16 @@ Vec2 EditorJourney::Body(const SceneObject& object) {
 
 void EditorJourney::PullOut(const std::string& category, const std::string& entry) {
     Click("SideContent/" + category);
-    // A click brings the entry into view, and gives no object.
-    Click("TopContent/" + entry);
-    const Vec2 middle = Area(Find("TopContent/" + entry)).Center();
-    Game().Down(middle);
+    PullOut(Find("TopContent/" + entry));
     Frames(1);
-    CarryTo(middle - Vec2(0, Area(Find("BottomPanel")).Height()));
+}
+
+void EditorJourney::PullOut(const SceneObject& entry) {
+    ScrollTo(entry);
+    const Rect area = Area(entry);
+    Game().Down(area.Center());
+    Frames(1);
+    Hover(area.Center() - Vec2(0, area.Height()));
 }
 
 void EditorJourney::CarryTo(Vec2 onScreen) {

@@ -22,6 +22,7 @@ protected:
     static Vec2 Body(const SceneObject& object);
     /// Goes down on the entry and up out of the strip, and stays down.
     void PullOut(const std::string& category, const std::string& entry);
+    void PullOut(const SceneObject& entry);
     /// Takes the finger that is down there, in a few steps.
     void CarryTo(Vec2 onScreen);
     void Lift();

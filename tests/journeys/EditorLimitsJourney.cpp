@@ -9,6 +9,17 @@ using testing::SizeIs;
 
 class EditorLimitsJourney : public EditorJourney {
 protected:
+    void EditTwentyOneProps(int objectives) {
+        std::vector<ObjectSavingInfo> props;
+        for (int i = 0; i < 21; ++i) {
+            const PositionSave place(static_cast<float>(i % 7) * 1.5f - 3, static_cast<float>(i / 7) * 1.5f - 1);
+            props.push_back(
+                {KEY + i, {{.ObjectName = std::to_string(i), .IsObjective = i < objectives, .Location = place}}});
+        }
+        EditMap(props);
+        Click("HideObjectives");
+    }
+
     void ExpectRefusal() {
         EXPECT_TRUE(Shows(Term("MAX_OBJECTIVES_REACHED_TEXT")));
         Answer("OK_Btn");
@@ -42,14 +53,23 @@ TEST_F(EditorLimitsJourney, AFullMapRefusesMoreAndCanStillBeEdited) {
     EXPECT_THAT(Snapshot(), SizeIs(1999));
 }
 
+TEST_F(EditorLimitsJourney, UndoBringsBackNoTwentyFirstObjective) {
+    EditTwentyOneProps(20);
+    Select(Placed(19));
+    Key("Delete");
+    Key("Ctrl+Z");
+    EXPECT_EQ(Label("BackgroundImage/Count"), "20/20");
+
+    Key("Ctrl+Y");
+    MakeObjective(Placed(20), "The newest");
+    Key("Ctrl+Z");
+    ExpectRefusal();
+    EXPECT_EQ(Label("BackgroundImage/Count"), "20/20");
+    EXPECT_THAT(Snapshot(), SizeIs(21));
+}
+
 TEST_F(EditorLimitsJourney, TwentyObjectivesAreTheMostEvenInOnePress) {
-    std::vector<ObjectSavingInfo> props;
-    for (int i = 0; i < 21; ++i) {
-        const PositionSave place(static_cast<float>(i % 7) * 1.5f - 3, static_cast<float>(i / 7) * 1.5f - 1);
-        props.push_back({KEY + i, {{.ObjectName = std::to_string(i), .IsObjective = i < 19, .Location = place}}});
-    }
-    EditMap(props);
-    Click("HideObjectives");
+    EditTwentyOneProps(19);
     Select(Placed(19));
     TapHolding(quelora::Key::LeftCtrl, Placed(20));
     EXPECT_FALSE(IsShown("TopPanel"));
@@ -79,6 +99,13 @@ TEST_F(EditorLimitsJourney, TheHistoryKeepsTheNewestFiftyOneSteps) {
     for (int i = 0; i < 52; ++i) Key("Ctrl+Z");
     EXPECT_THAT(LevelEditorPlayer::RedoStack, SizeIs(51));
     EXPECT_EQ(Placed(0).LocalScale.x, -1);
+}
+
+TEST_F(EditorLimitsJourney, ShrinkingStopsAtThreeTenthsAndKeepsTheMirror) {
+    EditMap({{CRATE, {{.ObjectName = "0", .Scale = -0.5f}}}});
+    Select(Placed(0));
+    for (int i = 0; i < 4; ++i) Click("ScaleDownButton");
+    EXPECT_LT(Distance(Placed(0).LocalScale, {-0.3f, 0.3f}), 0.001f);
 }
 
 TEST_F(EditorLimitsJourney, CopiesKeepTheirLayoutWhenTheFirstOriginalIsGone) {

@@ -68,6 +68,7 @@ protected:
     /// Waits for the control, scrolls it into view and clicks it with the mouse. Nothing may cover it.
     void Click(std::string_view name);
     void Click(const SceneObject& control);
+    static void ScrollTo(const SceneObject& control);
     void Tap(Vec2 position);
     /// Taps the middle of an object, where it is now.
     void Tap(const SceneObject& object) { Tap(Area(object).Center()); }
@@ -100,7 +101,6 @@ protected:
 
 private:
     [[noreturn]] void GiveUp(const std::string& reason) const;
-    void ScrollTo(const SceneObject& control);
 
     TemporaryFolder _folder;
     Launch _launch;

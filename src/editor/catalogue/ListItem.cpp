@@ -9,6 +9,7 @@
 #include "frame/input/PlayerInput.h"
 #include "maps/UniqueIdentificationComponent.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputPlayer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Fields.h"
 #include "platform/ui/controls/Button.h"
@@ -36,6 +37,13 @@ void ListItem::Describe(Fields& fields) {
 
 void ListItem::OnFirstFrame() {
     GetComponent<Button>()->OnClick.Subscribe(this, &ListItem::OnClicked);
+}
+
+// While a map is edited the keys work no menu, unless there is a gamepad, so nothing else would submit an entry.
+void ListItem::OnFrame() {
+    if (EventSystem::Selected() != &Object() || PlayerInput::UsingController) return;
+    if (GameManager::CurrentMode != CurrentState::CreateMode || GameManager::IsDialogOpen()) return;
+    if (GameManager::Instance->InputPlayer->WasPressed(PlayerInput::MENU_CONFIRM_INPUT)) EventSystem::Submit();
 }
 
 void ListItem::ChangeImgage(const Template& object) {

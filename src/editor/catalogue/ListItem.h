@@ -23,6 +23,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnPointerDown(const PointerEvent& event) override { StartDrag(event); }
     void OnPointerExit(const PointerEvent& event) override { StopDrag(event); }
 

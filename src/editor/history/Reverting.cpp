@@ -23,10 +23,21 @@ void MoveBack(const Entry& entry) {
     placed.SetCorrect(entry.RecordedPos.x, entry.RecordedPos.y, scale.x, scale.y);
 }
 
+/// Marking objectives is no part of the history, so others may have taken the place of one that was deleted.
+void Undelete(UniqueIdentificationComponent& placed) {
+    placed.IsDeleted = false;
+    auto* objective = placed.GetComponent<InteractableObject>();
+    const auto& panel = ObjectivesDisplayUI::ActiveUIWindow;
+    if (!objective || !objective->IsObjectiveToFind || !panel) return;
+    if (!panel->MaxObjectiveAmountReached()) return panel->UpdateObjectives();
+    objective->IsObjectiveToFind = false;
+    GameManager::CreateErrorWindow({}, "MAX_OBJECTIVES_REACHED_TEXT", "ERROR_TITLE_TEXT");
+}
+
 void BringBack(const Entry& entry) {
     for (const auto& part : entry.TakenAway) {
         if (!part) continue;
-        part->GetComponent<UniqueIdentificationComponent>()->IsDeleted = false;
+        Undelete(*part->GetComponent<UniqueIdentificationComponent>());
         LevelEditorPlayer::CurrentObjects.push_back(part);
         // Its building may have been opened or closed in the meantime.
         const SceneObject* building = part->Object().Parent();

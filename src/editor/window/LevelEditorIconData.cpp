@@ -12,6 +12,8 @@ void LevelEditorIconData::CategoryDescription::Describe(Fields& fields) {
 
 void LevelEditorIconData::Describe(Fields& fields) {
     fields("CategoryDescriptions", CategoryDescriptions)("GridOn", GridOn)("GridOf", GridOf);
+    fields("GridSizeSmall", GridSizeSmall)("GridSizeMedium", GridSizeMedium)("GridSizeLarge", GridSizeLarge);
+    fields("InspectorOn", InspectorOn)("InspectorOff", InspectorOff);
     fields("ObjectivesOn", ObjectivesOn)("ObjectivesOff", ObjectivesOff);
     fields("IsObjectifOn", IsObjectifOn)("IsObjectifOff", IsObjectifOff);
     fields("BackgroundForeground1", BackgroundForeground1)("BackgroundForeground2", BackgroundForeground2);

@@ -24,6 +24,8 @@ struct LevelEditorIconData {
     };
 
     std::vector<CategoryDescription> CategoryDescriptions;
+    /// The window shows none of these five.
+    Sprite GridSizeSmall, GridSizeMedium, GridSizeLarge, InspectorOn, InspectorOff;
     Sprite GridOn, GridOf, ObjectivesOn, ObjectivesOff, IsObjectifOn, IsObjectifOff;
     /// The three depth layers, from the back.
     Sprite BackgroundForeground1, BackgroundForeground2, BackgroundForeground3;
