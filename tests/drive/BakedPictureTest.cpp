@@ -10,8 +10,10 @@ TEST_F(BakedPicture, ComesBackInItsColoursAtEveryLevel) {
     const TexturePtr star = Sprite::Load("Icons/Star").Picture();
     ASSERT_GT(star->LevelCount(), 1);
     for (int level = 0; level < star->LevelCount(); ++level) {
-        const PixelRows rows = star->Decode(level);
-        const auto* gold = &rows.Bytes[PixelRows::BYTES_EACH * (rows.Height / 2 * rows.Width + rows.Width / 2)];
+        std::vector<std::uint8_t> pixels(star->BytesAt(level));
+        star->Decode(level, pixels);
+        const int width = star->WidthAt(level), middle = star->HeightAt(level) / 2 * width + width / 2;
+        const auto* gold = &pixels[Texture::BYTES_PER_PIXEL * middle];
         EXPECT_GT(gold[0], gold[2] + 50) << level;
         EXPECT_EQ(gold[3], 255) << level;
     }

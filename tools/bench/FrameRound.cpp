@@ -58,14 +58,9 @@ FrameRound::FrameRound(const std::string& dataFolder, Figures& figures) : _game(
 void FrameRound::Run() {
     MeasureLoad(CrowdedMap(MANY_OBJECTS));
     MeasureWideView();
-    MeasureOwnWork("growth");
     MeasureCloseView();
+    MeasureGrowth();
     MeasureDragging();
-
-    Play(CrowdedMap(FEW_OBJECTS));
-    _game.SkipLoading();
-    Look(WIDEST);
-    MeasureOwnWork("growth_base");
 }
 
 void FrameRound::Play(const SaveInfo& map) {
@@ -128,7 +123,18 @@ void FrameRound::MeasureCloseView() {
     CompareWithFloor("close");
 }
 
+// The small map comes between two turns of the large one, so that a change in the machine's pace strikes both.
+void FrameRound::MeasureGrowth() {
+    MeasureOwnWork("growth");
+    for (const auto& [name, objects] : {std::pair{"growth_base", FEW_OBJECTS}, {"growth", MANY_OBJECTS}}) {
+        Play(CrowdedMap(objects));
+        _game.SkipLoading();
+        MeasureOwnWork(name);
+    }
+}
+
 void FrameRound::MeasureOwnWork(const std::string& name) {
+    Look(WIDEST);
     for (int i = 0; i < FRAMES_COMPARED; ++i) Note(name, _game.OwnWork());
 }
 

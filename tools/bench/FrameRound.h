@@ -20,6 +20,7 @@ private:
     void MeasureLoad(const SaveInfo& map);
     void MeasureWideView();
     void MeasureCloseView();
+    void MeasureGrowth();
     void MeasureOwnWork(const std::string& name);
     void MeasureDragging();
 

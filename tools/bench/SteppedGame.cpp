@@ -54,13 +54,7 @@ double SteppedGame::Floor() {
 }
 
 double SteppedGame::OwnWork() {
-    double floor = 0;
-    const auto show = [&] {
-        Graphics::Prepare(Canvas::DrawAll);
-        floor = Floor();
-    };
-    const double whole = MillisecondsOf([&] { _engine->RunFrame(FRAME_SECONDS, show); });
-    return whole - floor;
+    return MillisecondsOf([this] { _engine->RunFrame(FRAME_SECONDS, [] { Graphics::Prepare(Canvas::DrawAll); }); });
 }
 
 void SteppedGame::SkipFrame() {

@@ -17,7 +17,7 @@ public:
     double Frame();
     /// Draws and presents the last frame's finished vertices again.
     double Floor();
-    /// Runs a frame, and leaves the part that is its floor out of the time.
+    /// Runs all of a frame but its floor: the vertices are finished, and not drawn.
     double OwnWork();
     /// Runs a frame and draws nothing, to get quickly to what is measured.
     void SkipFrame();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <compare>
 
-#include "platform/render/Renderer.h"
+#include "platform/render/LookAhead.h"
 #include "platform/render/Roster.h"
 #include "platform/render/SortingGroup.h"
 
@@ -70,8 +70,12 @@ struct Entry {
 }  // namespace
 
 std::vector<const Renderer*> DrawingOrder(const Rect& view) {
+    std::vector<const Renderer*> active;
+    Roster<Renderer>::VisitActive([&](const Renderer& renderer) { active.push_back(&renderer); });
+
     std::vector<Entry> entries;
-    Roster<Renderer>::VisitActive([&](const Renderer& renderer) {
+    entries.reserve(active.size());
+    VisitLookingAhead(active, [&](const Renderer& renderer) {
         if (renderer.Reaches(view)) entries.push_back({RankOf(Outermost(renderer)), &renderer});
     });
     std::sort(entries.begin(), entries.end());

@@ -6,7 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawingOrder.h"
 #include "platform/render/GraphicsCard.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/LookAhead.h"
 
 namespace quelora {
 namespace {
@@ -20,7 +20,7 @@ void Compose(const Graphics::DrawInterface& drawInterface) {
     frame.Begin(Screen::Size(), camera ? camera->BackgroundColor : Color::Black());
     if (camera) {
         frame.SetView(camera->WorldToPixels());
-        for (const Renderer* renderer : DrawingOrder(camera->View())) renderer->Draw(frame);
+        VisitLookingAhead(DrawingOrder(camera->View()), [](const Renderer& renderer) { renderer.Draw(frame); });
         frame.SetView({});
     }
     if (drawInterface) drawInterface(frame);

@@ -16,8 +16,8 @@ namespace {
 using Vertex = SpriteBatch::Vertex;
 enum Attribute : GLuint { PIXEL, TEXEL, TINT };
 
-/// Room for any view of a crowded map.
-constexpr int USUAL_SHEET_WIDTH = 4096, USUAL_SHEET_HEIGHT = 3072;
+/// Room for a screenful of a crowded map that mixes periods. With software drawing it is a third of the game's memory.
+constexpr int USUAL_SHEET_WIDTH = 4096, USUAL_SHEET_HEIGHT = 3456;
 /// Setting the usual sheet aside and filling it takes longer than all else before the game's first picture. So that one
 /// frame makes do with this, and with less detail.
 constexpr int OPENING_SHEET_WIDTH = 1024, OPENING_SHEET_HEIGHT = 512;
@@ -92,22 +92,37 @@ int LargestTextureSide() {
     return std::min(side, LARGEST_WORTH_ITS_MEMORY);
 }
 
-void Paint(const PictureSheet::Arrival& arrival) {
-    constexpr int RIM = PictureSheet::RIM;
-    constexpr std::size_t PIXEL = PixelRows::BYTES_EACH;
-    const PixelRows picture = arrival.Picture->Decode(arrival.Level);
-    const int width = picture.Width + 2 * RIM, height = picture.Height + 2 * RIM;
-    const std::size_t rowBytes = PIXEL * picture.Width;
+void Upload(int left, int top, int width, int height, const std::uint8_t* pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
 
-    std::vector<std::uint8_t> rimmed(PIXEL * width * height);
-    std::uint8_t* next = rimmed.data();
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = &picture.Bytes[rowBytes * std::clamp(y - RIM, 0, picture.Height - 1)];
-        for (int i = 0; i < RIM; ++i) next = std::copy_n(row, PIXEL, next);
-        next = std::copy_n(row, rowBytes, next);
-        for (int i = 0; i < RIM; ++i) next = std::copy_n(row + rowBytes - PIXEL, PIXEL, next);
+void Paint(const PictureSheet::Arrival& arrival, const std::uint8_t* pixels) {
+    static_assert(PictureSheet::RIM == 1);
+    constexpr std::size_t PIXEL = Texture::BYTES_PER_PIXEL;
+    const int width = arrival.Picture->WidthAt(arrival.Level), height = arrival.Picture->HeightAt(arrival.Level);
+    const int left = arrival.X + 1, top = arrival.Y + 1;
+    const auto nearest = [&](int x, int y) {
+        return pixels + PIXEL * (std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1));
+    };
+
+    Upload(left, top, width, height, pixels);
+    for (const int y : {-1, height}) Upload(left, top + y, width, 1, nearest(0, y));
+    std::vector<std::uint8_t> column(PIXEL * (height + 2));
+    for (const int x : {-1, width}) {
+        for (int y = -1; y <= height; ++y) std::copy_n(nearest(x, y), PIXEL, &column[PIXEL * (y + 1)]);
+        Upload(left + x, top - 1, 1, height + 2, column.data());
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, arrival.X, arrival.Y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rimmed.data());
+}
+
+void PaintAll(const std::vector<PictureSheet::Arrival>& arrivals) {
+    // One buffer serves them all, because fresh memory costs more than unpacking into it.
+    std::size_t largest = 0;
+    for (const auto& arrival : arrivals) largest = std::max(largest, arrival.Picture->BytesAt(arrival.Level));
+    std::vector<std::uint8_t> pixels(largest);
+    for (const auto& arrival : arrivals) {
+        arrival.Picture->Decode(arrival.Level, pixels);
+        Paint(arrival, pixels.data());
+    }
 }
 
 }  // namespace
@@ -150,6 +165,8 @@ void GraphicsCard::ChooseSheet() {
     if (Time::Frame() == 1) {
         _sheet.emplace(OPENING_SHEET_WIDTH, OPENING_SHEET_HEIGHT, OPENING_SHEET_HEIGHT);
     } else if (!std::exchange(_hasUsualSheet, true)) {
+        // Some drivers hold megabytes for it, and no other shader is to come.
+        glReleaseShaderCompiler();
         const int largest = LargestTextureSide();
         _sheet.emplace(std::min(USUAL_SHEET_WIDTH, largest), std::min(USUAL_SHEET_HEIGHT, largest), largest);
     }
@@ -164,7 +181,7 @@ void GraphicsCard::Prepare(const SpriteBatch& batch) {
                      nullptr);
         glUniform2f(glGetUniformLocation(_program, "textureSize"), size.x, size.y);
     }
-    for (const auto& arrival : _sheet->TakeArrivals()) Paint(arrival);
+    PaintAll(_sheet->TakeArrivals());
 }
 
 void GraphicsCard::Draw(const SpriteBatch& batch) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <span>
 #include <string>
 
@@ -17,6 +16,8 @@ public:
     };
 
     explicit PicturePack(std::string resourcePath) : _resourcePath(std::move(resourcePath)) {}
+    PicturePack(const PicturePack&) = delete;
+    ~PicturePack();
 
     /// Fills `pixels`. A picture that is damaged or of another size is logged, and comes back clear.
     void Unpack(Span span, std::span<std::uint8_t> pixels);
@@ -24,7 +25,7 @@ public:
 private:
     std::string _resourcePath;
     /// Opened when the first picture is needed.
-    std::ifstream _file;
+    int _file = -1;
 };
 
 }  // namespace quelora

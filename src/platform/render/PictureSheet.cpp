@@ -99,20 +99,20 @@ void PictureSheet::PlaceVertices(const SpriteBatch& batch) {
     Vertex* placed = _vertices.data();
     for (const auto& call : batch.Calls()) {
         const Vertex* quad = call.Vertices.data();
-        for (const TexturePtr& picture : call.Pictures) {
-            PlaceQuad(picture ? picture : _white, quad, placed);
+        for (Texture* picture : call.Pictures) {
+            PlaceQuad(picture ? *picture : *_white, quad, placed);
             quad += SpriteBatch::VERTICES_PER_QUAD;
             placed += SpriteBatch::VERTICES_PER_QUAD;
         }
     }
 }
 
-void PictureSheet::PlaceQuad(const TexturePtr& picture, const Vertex* quad, Vertex* placed) {
-    const int level = LevelFor(*picture, quad);
-    Texture::Place& place = picture->_places[level];
+void PictureSheet::PlaceQuad(Texture& picture, const Vertex* quad, Vertex* placed) {
+    const int level = LevelFor(picture, quad);
+    Texture::Place& place = picture._places[level];
     if (place.Edition != _edition) {
         place = {_edition, NO_ROOM};
-        _arrivals.push_back({picture, level});
+        _arrivals.push_back({&picture, level});
     }
     const Vec2 corner = place.Corner;
     const float scale = 1.0f / static_cast<float>(1 << level);

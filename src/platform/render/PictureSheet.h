@@ -19,7 +19,7 @@ public:
 
     /// A level that has been given room, and has yet to be painted there.
     struct Arrival {
-        TexturePtr Picture;
+        Texture* Picture;
         int Level;
         /// The top left of its rim.
         int X, Y;
@@ -45,7 +45,7 @@ private:
     bool TryToArrange(const SpriteBatch& batch);
     /// A level that is not on the sheet joins the arrivals, with no room yet.
     void PlaceVertices(const SpriteBatch& batch);
-    void PlaceQuad(const TexturePtr& picture, const SpriteBatch::Vertex* quad, SpriteBatch::Vertex* placed);
+    void PlaceQuad(Texture& picture, const SpriteBatch::Vertex* quad, SpriteBatch::Vertex* placed);
     int LevelFor(const Texture& picture, const SpriteBatch::Vertex* quad) const;
     bool MakeRoom(std::span<Arrival> newcomers);
 

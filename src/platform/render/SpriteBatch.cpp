@@ -9,6 +9,9 @@
 namespace quelora {
 namespace {
 
+/// An edge that is no further than this inside the screen still covers the middle of the outermost pixels.
+constexpr float SLACK = 0.25f;
+
 std::array<std::uint8_t, 4> Premultiplied(Color color) {
     const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
     return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a), byte(color.a)};
@@ -26,6 +29,10 @@ void SpriteBatch::Begin(Vec2 screenSize, Color background) {
     _background = background;
     _view = {};
     _clip.reset();
+    DropCalls();
+}
+
+void SpriteBatch::DropCalls() {
     if (!_calls.empty()) _spareCall = std::move(_calls.front());
     _spareCall.Vertices.clear();
     _spareCall.Pictures.clear();
@@ -43,12 +50,13 @@ void SpriteBatch::Draw(const TexturePtr& texture, const Rect& target, const Rect
 }
 
 void SpriteBatch::Fill(const Rect& target, Color color, const Affine& place) {
-    // Clearing is far cheaper than blending over every pixel, and the ground fills the screen in most frames.
+    // Clearing is far cheaper than blending over every pixel, and the ground fills the screen in most frames. A loading
+    // screen's sky does too, and spares drawing the map behind it.
     const Affine toPixels = _view * place;
     const Rect pixels = toPixels * target;
     const bool isUpright = toPixels.X.y == 0 && toPixels.Y.x == 0;
-    if (_calls.empty() && !_clip && color.a >= 1 && isUpright && pixels.Contains(Vec2(0)) &&
-        pixels.Contains(_screenSize)) {
+    if (!_clip && color.a >= 1 && isUpright && pixels.Contains(Vec2(SLACK)) && pixels.Contains(_screenSize - SLACK)) {
+        DropCalls();
         _background = color;
         return;
     }
@@ -81,12 +89,9 @@ void SpriteBatch::Add(const TexturePtr& texture, const Corners& corners, const C
     if (!Shows(pixels)) return;
 
     Call& call = CurrentCall();
-    call.Pictures.push_back(texture);
+    call.Pictures.push_back(texture.get());
     const auto near = Premultiplied(nearTint), far = farTint == nearTint ? near : Premultiplied(farTint);
-    call.Vertices.insert(call.Vertices.end(), {{pixels[0], texels[0], near},
-                                               {pixels[1], texels[1], near},
-                                               {pixels[2], texels[2], far},
-                                               {pixels[3], texels[3], far}});
+    for (std::size_t i = 0; i < pixels.size(); ++i) call.Vertices.push_back({pixels[i], texels[i], i < 2 ? near : far});
 }
 
 bool SpriteBatch::Shows(const Corners& pixels) const {

@@ -29,8 +29,8 @@ public:
     struct Call {
         std::optional<Rect> Clip;
         std::vector<Vertex> Vertices;
-        /// One for each quad; null for plain colour.
-        std::vector<TexturePtr> Pictures;
+        /// One for each quad; null for plain colour. Whoever draws a picture keeps it until the frame is prepared.
+        std::vector<Texture*> Pictures;
     };
 
     /// Empties the batch, and goes back to drawing in pixels with no clip.
@@ -61,6 +61,7 @@ private:
     void Add(const TexturePtr& texture, const Corners& corners, const Corners& texels, Color nearTint, Color farTint);
     bool Shows(const Corners& pixels) const;
     Call& CurrentCall();
+    void DropCalls();
 
     Vec2 _screenSize{0};
     Color _background;

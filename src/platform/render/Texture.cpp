@@ -7,6 +7,7 @@ namespace quelora {
 TexturePtr Texture::FromPixels(int width, int height, std::vector<std::uint8_t> pixels) {
     auto texture = FromPack(width, height, nullptr, {});
     texture->_pixels = std::move(pixels);
+    texture->_pixels.resize(texture->BytesAt(0));
     return texture;
 }
 
@@ -21,11 +22,9 @@ TexturePtr Texture::FromPack(int width, int height, std::shared_ptr<PicturePack>
     return texture;
 }
 
-PixelRows Texture::Decode(int level) const {
-    PixelRows rows{WidthAt(level), HeightAt(level), _pixels};
-    rows.Bytes.resize(PixelRows::BYTES_EACH * rows.Width * rows.Height);
-    if (!_levels.empty()) _pack->Unpack(_levels[level], rows.Bytes);
-    return rows;
+void Texture::Decode(int level, std::span<std::uint8_t> pixels) const {
+    if (!_levels.empty()) return _pack->Unpack(_levels[level], pixels.first(BytesAt(level)));
+    std::ranges::copy(_pixels, pixels.begin());
 }
 
 }  // namespace quelora

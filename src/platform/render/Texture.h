@@ -12,19 +12,14 @@ namespace quelora {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
-/// Rows from the top, four bytes to a pixel in the order RGBA, with premultiplied alpha.
-struct PixelRows {
-    static constexpr std::size_t BYTES_EACH = 4;
-
-    int Width = 0, Height = 0;
-    std::vector<std::uint8_t> Bytes;
-};
-
 /// A picture that can be drawn. It has one or more levels, each half the size of the one before. None is decoded
 /// before it is drawn, so the game runs without a graphics context, and a texture outlives the context that drew it.
 class Texture {
 public:
-    /// One level of `PixelRows`, so it is meant to be drawn at about its own size.
+    /// Pixels come in rows from the top, in the order RGBA, with premultiplied alpha.
+    static constexpr std::size_t BYTES_PER_PIXEL = 4;
+
+    /// It has one level, so it is meant to be drawn at about its own size.
     static TexturePtr FromPixels(int width, int height, std::vector<std::uint8_t> pixels);
     static TexturePtr FromPack(int width, int height, std::shared_ptr<PicturePack> pack,
                                std::vector<PicturePack::Span> levels);
@@ -34,8 +29,9 @@ public:
     int LevelCount() const { return static_cast<int>(_places.size()); }
     int WidthAt(int level) const { return HalvedUpwards(_width, level); }
     int HeightAt(int level) const { return HalvedUpwards(_height, level); }
-    /// A level that cannot be read is logged, and comes back clear.
-    PixelRows Decode(int level) const;
+    std::size_t BytesAt(int level) const { return BYTES_PER_PIXEL * WidthAt(level) * HeightAt(level); }
+    /// Fills the first `BytesAt` of `pixels`. A level that cannot be read is logged, and comes back clear.
+    void Decode(int level, std::span<std::uint8_t> pixels) const;
 
 private:
     friend class PictureSheet;

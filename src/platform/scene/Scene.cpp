@@ -16,6 +16,8 @@ struct SceneState {
     std::vector<SceneObject*> Roots;
     /// In creation order.
     std::vector<Component*> Components;
+    /// Those of them that have yet to have their first frame.
+    std::vector<Ref<Component>> Newcomers;
     std::vector<Ref<SceneObject>> DestroyedObjects;
     std::vector<Component*> DestroyedComponents;
     std::vector<DelayedDestruction> Delayed;
@@ -23,11 +25,15 @@ struct SceneState {
 
 SceneState& state = RunState<SceneState>();
 
+bool IsRunning(const Component& component) {
+    return component.IsActive() && !component.IsDestroyed();
+}
+
 /// By index and up to the old end, because a turn may create more components.
 void ForEachRunning(auto&& turn) {
     for (size_t i = 0, count = state.Components.size(); i < count; ++i) {
         Component& component = *state.Components[i];
-        if (component.IsActive() && !component.IsDestroyed()) turn(component);
+        if (IsRunning(component)) turn(component);
     }
 }
 
@@ -65,11 +71,14 @@ SceneObject* Scene::Find(std::string_view path) {
 }
 
 void Scene::RunFrame() {
-    ForEachRunning([frame = Time::Frame()](Component& component) {
-        if (component._hadFirstFrame || component._createdInFrame >= frame) return;
-        component._hadFirstFrame = true;
-        component.OnFirstFrame();
-    });
+    auto& newcomers = state.Newcomers;
+    for (size_t i = 0, count = newcomers.size(); i < count; ++i) {
+        Component* component = newcomers[i].Get();
+        if (!component || !IsRunning(*component) || component->_createdInFrame >= Time::Frame()) continue;
+        component->_hadFirstFrame = true;
+        component->OnFirstFrame();
+    }
+    std::erase_if(newcomers, [](const Ref<Component>& component) { return !component || component->_hadFirstFrame; });
     ForEachRunning([](Component& component) {
         if (component._hadFirstFrame) component.OnFrame();
     });
@@ -114,6 +123,7 @@ void Scene::Introduce(const std::vector<Component*>& components) {
     for (Component* component : components) {
         component->_createdInFrame = Time::Frame();
         state.Components.push_back(component);
+        state.Newcomers.emplace_back(component);
     }
     for (Component* component : components) {
         component->OnCreate();

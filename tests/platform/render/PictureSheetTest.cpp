@@ -44,7 +44,7 @@ TEST(PictureSheetTest, EveryQuadFindsItsOwnPictureWhileTheSheetFillsAndStartsAfr
     std::vector<TexturePtr> all;
     for (int side = 10; side < 70; ++side) all.push_back(Square(side));
     PictureSheet sheet(256, 256, 1024);
-    std::map<TexturePtr, Rect> painted;
+    std::map<Texture*, Rect> painted;
     for (int frame = 0; frame < 200; ++frame) {
         std::vector<TexturePtr> shown;
         for (int i = 0; i < 6; ++i) shown.push_back(Random::Pick(all));
@@ -55,7 +55,8 @@ TEST(PictureSheetTest, EveryQuadFindsItsOwnPictureWhileTheSheetFillsAndStartsAfr
             std::erase_if(painted, [&](const auto& old) { return old.second.Overlaps(area); });
             painted[arrival.Picture] = area;
         }
-        for (std::size_t i = 0; i < shown.size(); ++i) ASSERT_EQ(TexelsOfQuad(sheet, i), painted[shown[i]]) << frame;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            ASSERT_EQ(TexelsOfQuad(sheet, i), painted[shown[i].get()]) << frame;
     }
     EXPECT_EQ(sheet.Width() * sheet.Height(), 256 * 256);
 }
@@ -64,7 +65,8 @@ TEST(PictureSheetTest, ItGrowsOnlyWhenLargeFramesFillItInQuickSuccession) {
     for (const auto& [framesBetween, grows] : {std::pair{1, true}, {100, false}}) {
         PictureSheet sheet(256, 256, 1024);
         for (int view = 0; view < 3; ++view) {
-            const SpriteBatch batch = Showing({Square(240)});
+            const TexturePtr picture = Square(240);
+            const SpriteBatch batch = Showing({picture});
             for (int frame = 0; frame < framesBetween; ++frame) sheet.Arrange(batch);
         }
         EXPECT_EQ(sheet.Width() * sheet.Height() > 256 * 256, grows) << framesBetween;
@@ -72,7 +74,8 @@ TEST(PictureSheetTest, ItGrowsOnlyWhenLargeFramesFillItInQuickSuccession) {
 }
 
 TEST(PictureSheetTest, ForAFrameThatDoesNotFitItGrowsAndThenGivesUpDetail) {
-    const SpriteBatch batch = Showing({Square(200), Square(200), Square(200)});
+    const std::vector pictures{Square(200), Square(200), Square(200)};
+    const SpriteBatch batch = Showing(pictures);
     PictureSheet roomy(256, 256, 1024), cramped(256, 256, 256);
     roomy.Arrange(batch);
     cramped.Arrange(batch);

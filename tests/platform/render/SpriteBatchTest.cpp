@@ -28,5 +28,20 @@ TEST(SpriteBatchTest, WhatCannotShowIsLeftOutAndAClipIsKept) {
     EXPECT_EQ(batch.Calls()[0].Vertices[0].Tint, (std::array<std::uint8_t, 4>{128, 0, 0, 128}));
 }
 
+TEST(SpriteBatchTest, OnlyAnOpaqueFillOfTheWholeScreenReplacesWhatLiesBehindIt) {
+    const Color red{1, 0, 0, 1};
+    const std::tuple<Rect, Color, bool> cases[] = {{{Vec2(0), SCREEN}, red, true},
+                                                   {{Vec2(0), SCREEN}, red.WithAlpha(0.9f), false},
+                                                   {{{1, 0}, SCREEN}, red, false}};
+    for (const auto& [area, color, replaces] : cases) {
+        SpriteBatch batch;
+        batch.Begin(SCREEN, {});
+        batch.Fill({{10, 10}, {20, 20}}, {});
+        batch.Fill(area, color);
+        EXPECT_EQ(batch.Calls().empty(), replaces);
+        EXPECT_EQ(batch.Background() == red, replaces);
+    }
+}
+
 }  // namespace
 }  // namespace quelora

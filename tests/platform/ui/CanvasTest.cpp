@@ -107,14 +107,15 @@ TEST_F(CanvasTest, AFilledImageCoversItsShareOfTheRectangle) {
 TEST_F(CanvasTest, ALabelIsPaintedAgainOnlyWhenItsLookChanges) {
     Build(R"({"name": "Text", "rect": {"size": [200, 40]}, "Label": {"Text": "Sheep"}})");
     Label& label = *At("Text").GetComponent<Label>();
-    const TexturePtr first = Draw().at(0).Pictures.at(0);
+    const Texture* first = Draw().at(0).Pictures.at(0);
+    const float shorter = first->Size().x;
     label.GetRect()->AnchoredPosition += 10.3f;
     label.Color.a = 0.5f;
     EXPECT_EQ(Draw().at(0).Pictures.at(0), first);
 
     label.Text = "Sheep and goats";
     const float longer = Draw().at(0).Pictures.at(0)->Size().x;
-    EXPECT_GT(longer, first->Size().x);
+    EXPECT_GT(longer, shorter);
 
     Screen::Resized({2560, 1440});
     Canvas::LayoutAll();

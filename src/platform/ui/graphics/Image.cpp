@@ -112,6 +112,7 @@ void Image::Draw(SpriteBatch& batch, const Rect& area, const Affine& place, quel
         const int axis = Fill == FillMethod::Horizontal ? 0 : 1;
         crop.Max[axis] = Lerp(target.Min[axis], target.Max[axis], FillAmount);
     }
+    if (!sprite) return batch.Fill(crop, brush.Tint, place);
     brush.Sliced(sprite, target, BorderScale, crop);
 }
 
