@@ -113,7 +113,6 @@ TEST_P(CatalogueJourney, EveryObjectIsPlacedSavedLoadedAndTapped) {
     Click("PlayButton");
     WaitUntilLoaded();
     for (const auto& placed : PlacedObjects()) TapAndExpectAnAnswer(placed->Object());
-    Shot(fmt::format("catalogue-{}", GetParam()));
     Seconds(LONGEST_ANSWER_SECONDS);
     Click("EditButton");
     EXPECT_EQ(Snapshot(), built);
