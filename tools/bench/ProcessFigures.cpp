@@ -43,6 +43,12 @@ void Search(SteppedGame& game) {
     }
 }
 
+double MillisecondsToStart(const std::string& program, std::vector<std::string> arguments) {
+    const Stopwatch watch;
+    const Probe started(program, std::move(arguments));
+    return watch.Milliseconds();
+}
+
 void ShowFirstFrame(const std::string& dataFolder) {
     SteppedGame game(dataFolder);
     game.Frame();
@@ -63,15 +69,12 @@ void LoadAgainAndAgain(const std::string& dataFolder, const StoryMap& map) {
 }  // namespace
 
 void MeasureFirstFrame(const std::string& dataFolder, Figures& figures) {
+    // An X server resets when its last client has gone, and the next start would be charged for that.
+    const Probe bystander(BARE_WINDOW, {});
+    figures.Megabytes["bare_window"] = {bystander.PeakMegabytes()};
     for (int i = 0; i < STARTS_COMPARED; ++i) {
-        const Stopwatch sinceBareStart;
-        const Probe bare(BARE_WINDOW, {});
-        figures.Milliseconds["bare_window"].push_back(sinceBareStart.Milliseconds());
-        figures.Megabytes["bare_window"].push_back(bare.PeakMegabytes());
-
-        const Stopwatch sinceGameStart;
-        const Probe game(BENCH, {FIRST_FRAME, dataFolder});
-        figures.Milliseconds["first_frame"].push_back(sinceGameStart.Milliseconds());
+        figures.Milliseconds["bare_window"].push_back(MillisecondsToStart(BARE_WINDOW, {}));
+        figures.Milliseconds["first_frame"].push_back(MillisecondsToStart(BENCH, {FIRST_FRAME, dataFolder}));
     }
 }
 
