@@ -98,6 +98,7 @@ TEST_P(CatalogueJourney, EveryObjectIsPlacedSavedLoadedAndTapped) {
     ChoosePeriod(std::string(GetParam()));
     for (const std::string_view category : EnumNames(Category{})) PlaceEveryEntry(category);
     const auto built = Snapshot();
+    ASSERT_FALSE(built.empty());
     ASSERT_EQ(built.size(), Catalogue().size());
 
     OpenFileMenuAndClick("SaveButton");

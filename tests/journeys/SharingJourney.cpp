@@ -39,6 +39,32 @@ void SharingJourney::WaitForList() {
     Frames(2);
 }
 
+void SharingJourney::ProveVillageAs(const std::string& username) {
+    Click("EditorButton");
+    Click("LoadButton");
+    Click("Map Village");
+    Click("LoadButton");
+    WaitUntilLoaded();
+    if (IsOpen("EditorTutorialWindow")) Key("Space");
+    Click("SaveLoadButton");
+    Seconds(0.5);
+    Click("PublishButton");
+    Click("2Buttons/Yes_Btn");
+
+    Fill("Username", username);
+    Click("OkButton");
+    Acknowledge("COMPLETE_ALL_OBJECTIVES_TEXT");
+    FindEverything();
+    WaitFor("RemoteSaveMapName");
+}
+
+void SharingJourney::PublishAs(const std::string& mapName) {
+    Fill("RemoteSaveMapName", mapName);
+    Click("RemoteSaveButton");
+    Acknowledge("UPLOAD_SUCCESFUL_TEXT");
+    WaitFor("SaveLoadButton");
+}
+
 void SharingJourney::Fill(std::string_view field, const std::string& text) {
     Click(field);
     Key("Ctrl+A");

@@ -18,6 +18,11 @@ protected:
     void OpenMyMaps();
     void WaitForList();
 
+    /// From the main menu: opens the local map "Village", asks to publish it, takes that name and passes the check.
+    void ProveVillageAs(const std::string& username);
+    /// From the publish window back to the editor.
+    void PublishAs(const std::string& mapName);
+
     /// Replaces what a text field holds.
     void Fill(std::string_view field, const std::string& text);
     /// Clicks one of the browser's controls, and waits for the list that follows.

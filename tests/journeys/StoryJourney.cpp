@@ -2,6 +2,7 @@
 #include "journeys/SeekerJourney.h"
 #include "maps/LevelData.h"
 #include "platform/ui/controls/Button.h"
+#include "support/SubmittedAchievements.h"
 #include "support/UnreadableLabels.h"
 
 namespace quelora {
@@ -70,9 +71,16 @@ TEST_F(StoryJourney, FindsUnlockTheNextMapAndSurviveARestart) {
     EXPECT_EQ(Label("CompletedObjectiveLabel"), Count(0, second.ObjectivesInMap));
 }
 
-TEST_F(StoryJourney, EveryObjectiveOfEveryMapCanBeFoundWithTheMouse) {
+TEST_F(StoryJourney, EveryObjectiveOfEveryMapCanBeFoundWithTheMouseAndEarnsEveryStoryAchievement) {
+    SubmittedAchievements submitted;
     Start();
     PlayToTheEnd("LevelData", "MainStory");
+    for (const std::string story : {"Viking", "Japan", "Rome", "Aztec"}) PlayToTheEnd(story, story + "Story");
+
+    const auto earned = submitted.Take();
+    for (const std::string_view name : EnumNames(AchievementNames{})) {
+        EXPECT_EQ(std::ranges::count(earned, name) > 0, name.starts_with("Find")) << name;
+    }
     EXPECT_THAT(Warnings(), IsEmpty());
 }
 

@@ -14,31 +14,12 @@ protected:
     void MarianProvesAndPublishesHerMap() {
         Put(DataPath("SaveFiles/Maps/Village.quelora", "marian"), RecordEnvelope::Encode(FiveObjectives()));
         Start(Online({.Player = "marian"}));
-        Click("EditorButton");
-        Click("LoadButton");
-        Click("Map Village");
-        Click("LoadButton");
-        WaitUntilLoaded();
-        if (IsOpen("EditorTutorialWindow")) Key("Space");
-        Click("SaveLoadButton");
-        Seconds(0.5);
-        Click("PublishButton");
-        Click("2Buttons/Yes_Btn");
-
-        Fill("Username", "Maid Marian");
-        Click("OkButton");
-        Acknowledge("COMPLETE_ALL_OBJECTIVES_TEXT");
-        FindEverything();
-
-        WaitFor("RemoteSaveMapName");
+        ProveVillageAs("Maid Marian");
         EXPECT_EQ(Label("RemoteSaveMapName"), "Village");
         Fill("RemoteSaveMapName", "Old Mill");
         Key("Enter");
         Acknowledge("NAME_TAKEN_TEXT");
-        Fill("RemoteSaveMapName", MAP);
-        Click("RemoteSaveButton");
-        Acknowledge("UPLOAD_SUCCESFUL_TEXT");
-        WaitFor("SaveLoadButton");
+        PublishAs(MAP);
         EXPECT_FALSE(IsOpen("RemoteSaveUIWindow"));
     }
 

@@ -5,7 +5,7 @@
 
 #include "frame/menus/MainMenuUIWindow.h"
 #include "frame/windows/LoadingScreenUIWindow.h"
-#include "journeys/OnlineJourney.h"
+#include "journeys/SharingJourney.h"
 #include "journeys/monkey/Monkey.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Scene.h"
@@ -25,11 +25,13 @@ constexpr int FRAMES_OF_A_RUN = 10'000;
 constexpr int MOST_STEPS_HOME = 30;
 /// In the order in which they are tried; Escape does the rest.
 constexpr const char* WAYS_HOME[] = {"Yes_Btn", "OK_Btn", "QuitButton", "BackButton", "CancelButton", "ContinueButton"};
+/// What the game rightly logs when the service goes away in the middle of a request.
+constexpr auto FAILED_REQUESTS = "^(Level collection failed|Failed to delete map)";
 
 /// Reachable from a crash.
 std::function<void()> printCommands;
 
-class MonkeyJourney : public OnlineJourney, public testing::WithParamInterface<int> {
+class MonkeyJourney : public SharingJourney, public testing::WithParamInterface<int> {
 protected:
     MonkeyJourney() {
         printCommands = [this] {
@@ -54,6 +56,24 @@ protected:
     void Furnish() {
         for (const char* name : {"Meadow", "Harbour", "Market"}) Publish(std::string("Maker of ") + name, name);
         Put(MapPath("Village.quelora"), RecordEnvelope::Encode(FiveObjectives()));
+    }
+
+    /// Chance alone does not get a map published, so newcomers who are led that far take turns with the old hand.
+    void Begin(int run) {
+        SetReachable(_isReachable = true);
+        _switches.clear();
+        _gameSeed = _seed + run;
+        if (_gameSeed % 3 == 0) return Start(Online({.Seed = _gameSeed}));
+
+        const std::string player = fmt::format("Newcomer {}", run);
+        Put(DataPath("SaveFiles/Maps/Village.quelora", player), RecordEnvelope::Encode(FiveObjectives()));
+        Start(Online({.Player = player, .Seed = _gameSeed}));
+        ProveVillageAs(player);
+        if (_gameSeed % 3 == 1) return;
+        PublishAs(fmt::format("Village {}", run));
+        GoHome();
+        GoOnline();
+        OpenMyMaps();
     }
 
     void SwitchService(bool isReachable) {
@@ -113,16 +133,15 @@ TEST_P(MonkeyJourney, NothingBreaksAndTheMainMenuCanAlwaysBeReached) {
     Furnish();
     const int wanted = FromEnvironment("QUELORA_MONKEY_FRAMES", FRAMES_OF_A_RUN);
     std::int64_t frames = 0;
-    while (frames < wanted && !HasFailure()) {
-        _gameSeed = _seed + frames;
-        _switches.clear();
-        Start(Online({.Seed = _gameSeed}));
+    for (int run = 0; frames < wanted && !HasFailure(); ++run) {
+        Begin(run);
         while (Time::Frame() < FRAMES_OF_A_RUN) {
             Romp();
             GoHome();
         }
         frames += Time::Frame();
         ExpectEveryMapToRead();
+        EXPECT_THAT(TakeErrors(), testing::Each(testing::ContainsRegex(FAILED_REQUESTS)));
         EXPECT_THAT(Warnings(), testing::Each(testing::Not(testing::HasSubstr("Missing term"))));
     }
     fmt::print("Seed {}: {} frames through {}\n", _seed, frames, fmt::join(_visited, " "));
