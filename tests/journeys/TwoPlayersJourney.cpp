@@ -91,6 +91,7 @@ protected:
         GoOnline();
         OpenMyMaps();
         EXPECT_THAT(Names(), ElementsAre(MAP));
+        // Robin's first play and Little John's: the service never hears of the one with the network gone.
         EXPECT_EQ(Label("ClearPercent"), "50%");
         Click(Entry(MAP));
         EXPECT_THAT((Texts{Label("LikeText"), Label("DislikeText"), Label("PlayedText"), Label("ClearedText")}),
@@ -116,6 +117,7 @@ TEST_F(TwoPlayersJourney, AMapIsPublishedPlayedKeptAndDeleted) {
     RobinPlaysItInHisLanguageAndVotes();
     RobinKeepsIt();
     RobinPlaysItWithTheNetworkGone();
+    Tell("Little John", Scripts::PlayedAmountUpdateFile, PublishedMaps().back().MapId);
     MarianSeesTheCountsAndDeletesIt();
 
     EXPECT_THAT(PublishedMaps(), ElementsAre(testing::Field(&DownloadedMapInfo::LevelName, "Old Mill")));
