@@ -137,6 +137,8 @@ protected:
             const bool hasOwnCanvas = !window.Root()->GetRect();
             const Ref<SceneObject> opened = window.Instantiate(hasOwnCanvas ? nullptr : Scene::Find("Canvas/SafeArea"));
             Frames(2);
+            // A list that was not opened the usual way is never handed its maps.
+            LoadingScreenUIWindow::CloseIfOpen();
             if (IsOpen("KeyRemappingScreen")) Click(*FindAll("Keys").front()->Children().back());
             Look("template-" + window.Root()->Name);
             EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << window.Path();
@@ -206,8 +208,6 @@ protected:
         const SaveInfo map{.ObjectsSavingList = {{CRATE, {{.ObjectName = "1", .DepthLayer = STANDING_LAYER}}}}};
         Put(MapPath("Village.quelora"), RecordEnvelope::Encode(map));
         Load("Village");
-        Look("tutorial");
-        Key("Space");
         // These tools name what they would do next, and a menu's button has no tooltip while the menu is open.
         for (const char* tool : {"GridButton", "HideObjectives", "SaveLoadButton", "TimeSelectionButton"}) {
             ReadTooltips();
@@ -295,7 +295,7 @@ TEST_P(EveryWindowJourney, OpensWithAllItsPartsAndEveryTextCanBeRead) {
     ReadSplash();
     ReadEditor();
     if (GetParam().Language == ENGLISH) {
-        EXPECT_THAT(TermsNotRead(), testing::Each(testing::StartsWith("InGame/STORY_")));
+        EXPECT_THAT(TermsNotRead(), testing::IsEmpty());
     }
     EXPECT_THAT(Warnings(), testing::Not(testing::Contains(testing::StartsWith("Missing term"))));
 }
