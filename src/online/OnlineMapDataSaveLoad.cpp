@@ -112,10 +112,12 @@ void OnlineMapDataSaveLoad::SaveDownloadedMap() {
 Result<> OnlineMapDataSaveLoad::SaveDownloadedLevel(const std::string& data, const MapInfo& info) {
     if (!RecordEnvelope::Decode<SaveInfo>(data)) return Failure("the data is not a map");
     Records records = DownloadedMaps;
+    // A reload of the browser offers the download again while the first is still under way.
+    RemoveAll(records, info.MapId);
     records.push_back(info.GetSerializableMapInfo());
-    return Files::Write(MapFile(info), data)
-        .and_then([&] { return Write(DownloadsFile(), records); })
-        .map([&] { DownloadedMaps = std::move(records); });
+    return Files::Write(MapFile(info), data).and_then([&] { return Write(DownloadsFile(), records); }).map([&] {
+        DownloadedMaps = std::move(records);
+    });
 }
 
 std::string OnlineMapDataSaveLoad::GetDownloadedMapData(const MapInfo& info) {
@@ -125,7 +127,6 @@ std::string OnlineMapDataSaveLoad::GetDownloadedMapData(const MapInfo& info) {
 
 void OnlineMapDataSaveLoad::RemoveDownloadedMap(const MapInfo& info) {
     LogFailure(Files::Delete(MapFile(info)));
-    // A record that a second download added would be left without its file.
     RemoveAll(DownloadedMaps, info.MapId);
     SaveDownloadedMap();
 }

@@ -201,6 +201,40 @@ TEST_F(MapBrowserJourney, ADownloadOutlastsAReloadAndCanBeRemoved) {
     EXPECT_THAT(Files::List(DataPath("LocalFiles/DownloadedMaps")), IsEmpty());
 }
 
+TEST_F(MapBrowserJourney, ADownloadThatIsAskedForTwiceIsListedOnce) {
+    Publish("Marian", "Old Mill");
+    Browse();
+    Click(Entry("Old Mill", "DownloadMapButton"));
+    Choose("NotPlayedButton");
+    Click(Entry("Old Mill", "DownloadMapButton"));
+    WaitUntilSent();
+    ASSERT_THAT(Requests(Scripts::LoadFileScriptName), SizeIs(2));
+    Choose("DownloadedMapsButton");
+    EXPECT_THAT(Names(), ElementsAre("Old Mill"));
+}
+
+TEST_F(MapBrowserJourney, ADownloadThatFailsClosesTheBrowserButNotAMapThatIsBeingEdited) {
+    Publish("Marian", "Old Mill");
+    Put(MapPath("Village.quelora"), RecordEnvelope::Encode(FiveObjectives()));
+    Browse();
+    AnswerWith(Scripts::LoadFileScriptName, {"1"});
+    Click(Entry("Old Mill", "DownloadMapButton"));
+    Acknowledge("FAILED_TO_LOAD_ERROR_TEXT");
+    GoOnline();
+    OpenBrowser();
+
+    AnswerWith(Scripts::LoadFileScriptName, {.How = Answer::Manner::Stalled});
+    Click(Entry("Old Mill", "DownloadMapButton"));
+    RunUntil("the request", [&] { return Requests(Scripts::LoadFileScriptName).size() == 2; });
+    GameManager::CloseAllWindows();
+    Load("Village");
+
+    Game().LongFrame(Http::STALL_SECONDS);
+    Acknowledge("FAILED_TO_LOAD_ERROR_TEXT");
+    EXPECT_FALSE(IsOpen("MainMenuUIWindow"));
+    EXPECT_THAT(PlacedObjects(), SizeIs(5));
+}
+
 TEST_F(MapBrowserJourney, AMapThatWasCompletedOfflineCanBePlayedAgainFromItsCopy) {
     Publish("Marian", "Old Mill");
     Browse();

@@ -53,6 +53,32 @@ TEST_F(PublishCheckJourney, AProvenMapIsUploadedAndItsFileThenSaysSo) {
     EXPECT_FALSE(GameManager::Instance->CanSaveRemote);
 }
 
+TEST_F(PublishCheckJourney, WhatIsBrokenOrWalksOffDuringTheCheckIsUploadedAsTheAuthorLeftIt) {
+    SaveInfo map = FiveObjectives();
+    map.ObjectsSavingList.push_back({CRATE, {{.ObjectName = "5", .Location = {0, -2}, .DepthLayer = STANDING_LAYER}}});
+    map.ObjectsSavingList.push_back(
+        {FARMER, {{.ObjectName = "6", .Location = {-3, -2}, .MovingLocations = {{-3, -2}, {30, -2}}}}});
+    OpenInEditor(map);
+    const std::string asLeft = RecordEnvelope::Encode(LevelEditorSaveLoad::CollectMap("Village", true));
+    const SceneObject &crate = Placed(5), &farmer = Placed(6);
+    const auto isStanding = [&] { return std::ranges::any_of(crate.Children(), &SceneObject::IsActive); };
+
+    AskToPublish();
+    Confirm("COMPLETE_ALL_OBJECTIVES_TEXT");
+    const Vec2 spot = Area(crate).Center();
+    for (int blow = 0; blow < 5; ++blow) Tap(spot);
+    ASSERT_FALSE(isStanding());
+    RunUntil("the farmer to walk off", [&] { return farmer.Position().x > -2.5f; });
+    for (std::size_t i = 0; i < 5; ++i) Tap(Placed(i));
+    Click("RemoteSaveButton");
+    Confirm("UPLOAD_SUCCESFUL_TEXT");
+    ExpectEditor();
+
+    EXPECT_EQ(Requests(Scripts::SaveFileScriptName).at(0).at(0), asLeft);
+    EXPECT_TRUE(isStanding());
+    EXPECT_EQ(farmer.Position(), Vec2(-3, -2));
+}
+
 TEST_F(PublishCheckJourney, FourObjectivesAreTooFew) {
     SaveInfo map = FiveObjectives();
     map.ObjectsSavingList.pop_back();
@@ -80,6 +106,14 @@ TEST_F(PublishCheckJourney, PausingEndsTheCheckAndThePlayThenEndsAsAnyTestPlayDo
     WaitFor("Yes_Btn");
     EXPECT_TRUE(Shows(Term("LEVEL_FINISHED_NORMAL_TEXT")));
     EXPECT_FALSE(IsOpen("RemoteSaveUIWindow"));
+}
+
+TEST_F(PublishCheckJourney, GoingBackToEditingEndsTheCheck) {
+    OpenInEditor();
+    AskToPublish();
+    Confirm("COMPLETE_ALL_OBJECTIVES_TEXT");
+    Click("PlayEditSwapUI/EditButton");
+    ExpectEditor();
 }
 
 TEST_F(PublishCheckJourney, EachRefusalGivesItsOwnReason) {

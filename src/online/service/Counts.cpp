@@ -21,11 +21,8 @@ Routine Tell(Map map, const char* script, ServiceCall::LoadingScreen loadingScre
     ServiceCall call;
     const std::string id = map ? std::to_string(map->MapId) : "";
     co_await call.Ask(loadingScreen, script, id);
-    if (!call.IsUnreachable || whenUnreachable == KeepQuiet) co_return;
-    // A player who has moved on is told, but not torn out of what they are doing now.
-    if (DBManager::CurrentMapInfo == map) co_return ServiceCall::LeaveUnableToConnect();
-    GameManager::Instance->StartRoutine(
-        DBManager::ShowLoadingError("UNABLE_TO_CONNECT_TITLE", "UNABLE_TO_CONNECT_TEXT"));
+    if (call.IsUnreachable && whenUnreachable == Leave)
+        ServiceCall::LeaveUnableToConnect(DBManager::CurrentMapInfo != map);
 }
 
 Routine Count(Map map, const char* script, ServiceCall::LoadingScreen loadingScreen, WhenUnreachable whenUnreachable) {

@@ -5,6 +5,7 @@
 #include "maps/LevelEditorSaveLoad.h"
 #include "online/OnlineMapDataSaveLoad.h"
 #include "online/service/ServiceCall.h"
+#include "online/windows/EditorLevelSelectionUIWindow.h"
 #include "platform/base/Base64.h"
 #include "platform/base/Log.h"
 
@@ -39,13 +40,15 @@ Routine DBManager::LoadRemoteLevel(std::shared_ptr<MapInfo> info) {
 Routine DBManager::DownloadRemoteLevel(std::shared_ptr<MapInfo> info) {
     ServiceCall call;
     co_await AskForMap(call, MayClose, *info);
-    if (call.IsUnreachable) co_return ServiceCall::LeaveUnableToConnect();
-    if (!call.Succeeded) co_return ServiceCall::LeaveFailedToLoad();
+    // Nothing keeps the player in the browser meanwhile: they may be editing a map that is not saved.
+    const bool hasMovedOn = !EditorLevelSelectionUIWindow::IsOpen();
+    if (call.IsUnreachable) co_return ServiceCall::LeaveUnableToConnect(hasMovedOn);
+    if (!call.Succeeded) co_return ServiceCall::LeaveFailedToLoad(hasMovedOn);
 
     const std::string data(ServiceReply::MapData(call.Elements()));
     if (const auto stored = OnlineMapDataSaveLoad::SaveDownloadedLevel(data, *info); !stored) {
         Log::Warning("The map {} was not downloaded: {}", info->MapId, stored.error());
-        ServiceCall::LeaveFailedToLoad();
+        ServiceCall::LeaveFailedToLoad(hasMovedOn);
     }
 }
 

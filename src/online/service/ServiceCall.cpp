@@ -1,8 +1,23 @@
 #include "online/service/ServiceCall.h"
 
 #include "frame/GameManager.h"
+#include "frame/windows/LoadingScreenUIWindow.h"
 
 namespace quelora {
+namespace {
+
+Routine Mention(const char* title, const char* text) {
+    while (LoadingScreenUIWindow::IsOpen()) co_await NextFrame();
+    // It would replace a message whose button may be the player's only way on.
+    if (!GameManager::ErrorWindow) GameManager::CreateErrorWindow({}, text, title);
+}
+
+void Leave(bool hasMovedOn, const char* title, const char* text) {
+    if (!hasMovedOn) return DBManager::ReturnToMainMenu(title, text);
+    GameManager::Instance->StartRoutine(Mention(title, text));
+}
+
+}  // namespace
 
 Routine ServiceCall::Probe(LoadingScreen loadingScreen) {
     co_await GameManager::Instance->CheckInternetConnection(loadingScreen == LoadingScreen::MayClose);
@@ -35,12 +50,12 @@ void ServiceCall::ShowUnableToConnect(Action afterwards) {
     GameManager::CreateErrorWindow(std::move(afterwards), "UNABLE_TO_CONNECT_TEXT", "UNABLE_TO_CONNECT_TITLE");
 }
 
-void ServiceCall::LeaveUnableToConnect() {
-    DBManager::ReturnToMainMenu("UNABLE_TO_CONNECT_TITLE", "UNABLE_TO_CONNECT_TEXT");
+void ServiceCall::LeaveUnableToConnect(bool hasMovedOn) {
+    Leave(hasMovedOn, "UNABLE_TO_CONNECT_TITLE", "UNABLE_TO_CONNECT_TEXT");
 }
 
-void ServiceCall::LeaveFailedToLoad() {
-    DBManager::ReturnToMainMenu("FAILED_TO_LOAD_ERROR_TITLE", "FAILED_TO_LOAD_ERROR_TEXT");
+void ServiceCall::LeaveFailedToLoad(bool hasMovedOn) {
+    Leave(hasMovedOn, "FAILED_TO_LOAD_ERROR_TITLE", "FAILED_TO_LOAD_ERROR_TEXT");
 }
 
 }  // namespace quelora

@@ -30,8 +30,9 @@ public:
 
     /// The usual endings of an operation that could not be carried out.
     static void ShowUnableToConnect(Action afterwards = {});
-    static void LeaveUnableToConnect();
-    static void LeaveFailedToLoad();
+    /// These two lead to the main menu. A player who has moved on is told, but not torn out of what they are doing now.
+    static void LeaveUnableToConnect(bool hasMovedOn = false);
+    static void LeaveFailedToLoad(bool hasMovedOn = false);
 };
 
 }  // namespace quelora

@@ -3,6 +3,7 @@
 #include "frame/GameManager.h"
 #include "frame/windows/LoadingScreenUIWindow.h"
 #include "online/DBManager.h"
+#include "online/service/ServiceCall.h"
 #include "online/windows/PublicName.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Fields.h"
@@ -71,7 +72,7 @@ Routine RemoteSaveUIWindow::AllowSave() {
 bool RemoteSaveUIWindow::LeaveIfSignedOut() {
     if (GameManager::Instance->CurrentOnlineState == OnlineState::Online) return false;
     ReturnToEditor();
-    GameManager::CreateErrorWindow(nullptr, "UNABLE_TO_CONNECT_TEXT", "UNABLE_TO_CONNECT_TITLE");
+    ServiceCall::ShowUnableToConnect();
     return true;
 }
 
