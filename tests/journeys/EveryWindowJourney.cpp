@@ -95,6 +95,11 @@ protected:
 
     void ReadMenusAndStories() {
         Look("main-menu");
+        Click("OptionsButton");
+        Click("LanguagesDropDown");
+        Look("languages");
+        Key("Escape");
+        Click("BackButton");
         Click("StartGameButton");
         Look("stories");
         for (std::size_t i = 0; i < Scene::FindAll<StoryButton>().size(); ++i) {

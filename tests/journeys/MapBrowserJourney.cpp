@@ -235,6 +235,24 @@ TEST_F(MapBrowserJourney, ADownloadThatFailsClosesTheBrowserButNotAMapThatIsBein
     EXPECT_THAT(PlacedObjects(), SizeIs(5));
 }
 
+TEST_F(MapBrowserJourney, EscapeLeavesMyMapsOnlyWhenNothingLiesOverThem) {
+    Publish("Marian", "Old Mill");
+    AnswerWith(Scripts::CollectAllOnlinePlayerMaps, {"0\tOld Mill\t1\tRobin\t0\t0\t0\t0"});
+    StartSignedIn();
+    GoOnline();
+    OpenMyMaps();
+    Click("DeleteButton");
+    Key("Escape");
+    Click("No_Btn");
+    Click("MapInfoButton");
+    Key("Escape");
+    EXPECT_FALSE(IsOpen("MapInformationUIWindow"));
+    EXPECT_THAT(Names(), ElementsAre("Old Mill"));
+    EXPECT_THAT(Requests(Scripts::RemovePlayerMadeMap), IsEmpty());
+    Key("Escape");
+    EXPECT_TRUE(IsOpen("OnlineMenuUIWindow"));
+}
+
 TEST_F(MapBrowserJourney, AMapThatWasCompletedOfflineCanBePlayedAgainFromItsCopy) {
     Publish("Marian", "Old Mill");
     Browse();

@@ -1,7 +1,6 @@
 #include "platform/device/store/GameServices.h"
 
 #include "platform/base/Log.h"
-#include "platform/base/RunState.h"
 
 namespace quelora {
 namespace {
@@ -16,16 +15,11 @@ public:
     }
 };
 
-auto& current = RunState<std::shared_ptr<GameServices>>(std::make_shared<LocalGameServices>());
-
 }  // namespace
 
 GameServices& GameServices::Current() {
-    return *current;
-}
-
-void GameServices::Use(std::shared_ptr<GameServices> services) {
-    current = std::move(services);
+    static LocalGameServices local;
+    return local;
 }
 
 }  // namespace quelora

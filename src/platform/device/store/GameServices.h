@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string_view>
 
 namespace quelora {
@@ -13,8 +12,6 @@ public:
     enum class Error { None, NotSignedIn, Unreachable, UnknownAchievement };
 
     static GameServices& Current();
-    /// Puts a store's own services in the stand-in's place until the game stops.
-    static void Use(std::shared_ptr<GameServices> services);
 
     virtual ~GameServices() = default;
     virtual void SignIn(std::function<void(bool success)> done) = 0;

@@ -17,17 +17,11 @@ private:
     bool _isActive = false;
 };
 
-auto& current = RunState<std::shared_ptr<PlayerAccounts>>();
-
 }  // namespace
 
 PlayerAccounts& PlayerAccounts::Current() {
-    if (!current) current = std::make_shared<LocalPlayerAccounts>();
-    return *current;
-}
-
-void PlayerAccounts::Use(std::shared_ptr<PlayerAccounts> accounts) {
-    current = std::move(accounts);
+    static auto& local = RunState<LocalPlayerAccounts>();
+    return local;
 }
 
 }  // namespace quelora

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace quelora {
@@ -17,8 +16,6 @@ public:
     };
 
     static PlayerAccounts& Current();
-    /// Puts a store's own service in the stand-in's place until the game stops.
-    static void Use(std::shared_ptr<PlayerAccounts> accounts);
 
     virtual ~PlayerAccounts() = default;
     /// Configures the service and starts it. Until then nobody can be authenticated.
