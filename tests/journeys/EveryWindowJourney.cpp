@@ -33,9 +33,9 @@ struct Reader {
     Resolution Size;
 };
 
-/// Every language on the smallest canvas, and English on a tall one too.
+/// Every language on the smallest canvas, and English on a tall, a dense and a wide one too.
 std::vector<Reader> Readers() {
-    std::vector<Reader> readers{{ENGLISH, {1024, 768}}};
+    std::vector<Reader> readers{{ENGLISH, {1024, 768}}, {ENGLISH, {1920, 1080}}, {ENGLISH, {2340, 1080}}};
     for (int i = 0; i < std::ssize(Localization::Languages()); ++i) readers.push_back({i, {1280, 720}});
     return readers;
 }

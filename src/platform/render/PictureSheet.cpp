@@ -112,7 +112,7 @@ void PictureSheet::PlaceQuad(Texture& picture, const Vertex* quad, Vertex* place
     Texture::Place& place = picture._places[level];
     if (place.Edition != _edition) {
         place = {_edition, NO_ROOM};
-        _arrivals.push_back({&picture, level});
+        _arrivals.push_back({picture.shared_from_this(), level});
     }
     const Vec2 corner = place.Corner;
     const float scale = 1.0f / static_cast<float>(1 << level);

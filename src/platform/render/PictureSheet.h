@@ -19,7 +19,7 @@ public:
 
     /// A level that has been given room, and has yet to be painted there.
     struct Arrival {
-        Texture* Picture;
+        TexturePtr Picture;
         int Level;
         /// The top left of its rim.
         int X, Y;

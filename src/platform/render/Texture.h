@@ -14,7 +14,7 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 /// A picture that can be drawn. It has one or more levels, each half the size of the one before. None is decoded
 /// before it is drawn, so the game runs without a graphics context, and a texture outlives the context that drew it.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// Pixels come in rows from the top, in the order RGBA, with premultiplied alpha.
     static constexpr std::size_t BYTES_PER_PIXEL = 4;

@@ -53,7 +53,7 @@ TEST(PictureSheetTest, EveryQuadFindsItsOwnPictureWhileTheSheetFillsAndStartsAfr
             const Vec2 corner = Vec2(arrival.X, arrival.Y) + float{PictureSheet::RIM};
             const Rect area{corner, corner + arrival.Picture->Size()};
             std::erase_if(painted, [&](const auto& old) { return old.second.Overlaps(area); });
-            painted[arrival.Picture] = area;
+            painted[arrival.Picture.get()] = area;
         }
         for (std::size_t i = 0; i < shown.size(); ++i)
             ASSERT_EQ(TexelsOfQuad(sheet, i), painted[shown[i].get()]) << frame;
