@@ -6,6 +6,7 @@
 #include "frame/splash/SplashScreenManager.h"
 #include "frame/windows/LoadingScreenUIWindow.h"
 #include "platform/base/Log.h"
+#include "platform/base/RunState.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Files.h"
@@ -47,6 +48,8 @@ bool PathEndsWith(const SceneObject* object, std::string_view path) {
 }  // namespace
 
 Journey::Journey() {
+    // Naming the tests has read the list of languages.
+    ResetRunState();
     Log::MessageLogged().Subscribe(&_listener, [this](const LogMessage& message) {
         if (message.Type == LogType::Error) _errors.push_back(message.Text);
         if (message.Type == LogType::Warning) _warnings.push_back(message.Text);

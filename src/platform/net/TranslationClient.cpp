@@ -13,12 +13,6 @@ using Json = nlohmann::json;
 /// Parsed JSON takes many times the room of its text.
 constexpr std::size_t MAX_ANSWER_BYTES = std::size_t{1} << 20;
 
-/// The server tells the two written forms of Chinese apart by codes of its own.
-std::string ServersCodeFor(const std::string& languageCode) {
-    if (languageCode == "zh-CN") return "zh";
-    return languageCode == "zh-TW" ? "zt" : languageCode;
-}
-
 /// Empty when there is no such text.
 std::string DetectedLanguage(const Json& answer, std::size_t index) {
     const auto all = answer.find("detectedLanguage");
@@ -34,11 +28,8 @@ int TranslationClient::Translate(const std::vector<std::string>& texts, const st
     const auto& server = Settings::Current().Translation;
     if (!server || texts.empty()) return NOT_STARTED;
 
-    const Json body{{"q", texts},
-                    {"source", "auto"},
-                    {"target", ServersCodeFor(languageCode)},
-                    {"format", format},
-                    {"api_key", server->Key}};
+    const Json body{
+        {"q", texts}, {"source", "auto"}, {"target", languageCode}, {"format", format}, {"api_key", server->Key}};
     auto request = HttpRequest::Json(server->Address + (server->Address.ends_with('/') ? "translate" : "/translate"),
                                      body.dump(-1, ' ', false, Json::error_handler_t::replace));
     request.TimeLimit = TIME_LIMIT_SECONDS;
