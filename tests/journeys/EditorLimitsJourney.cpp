@@ -12,7 +12,8 @@ protected:
     void EditTwentyOneProps(int objectives) {
         std::vector<ObjectSavingInfo> props;
         for (int i = 0; i < 21; ++i) {
-            const PositionSave place(static_cast<float>(i % 7) * 1.5f - 3, static_cast<float>(i / 7) * 1.5f - 1);
+            const int column = i % 7, row = i / 7;
+            const PositionSave place(column * 1.5f - 3, row * 1.5f - 1);
             props.push_back(
                 {KEY + i, {{.ObjectName = std::to_string(i), .IsObjective = i < objectives, .Location = place}}});
         }
@@ -29,7 +30,8 @@ protected:
 TEST_F(EditorLimitsJourney, AFullMapRefusesMoreAndCanStillBeEdited) {
     ObjectSavingInfo crates{CRATE};
     for (int i = 2; i < 1999; ++i) {
-        crates.ObjectData.push_back({.ObjectName = std::to_string(i), .Location = {12 + i % 50 * 0.5f, i / 50 * 0.5f}});
+        const int column = i % 50, row = i / 50;
+        crates.ObjectData.push_back({.ObjectName = std::to_string(i), .Location = {12 + column * 0.5f, row * 0.5f}});
     }
     EditMap({{COTTAGE, {{"0"}}}, {KEY, {{.ObjectName = "1", .Location = {0, 1}, .ParentObjId = 0}}}, crates});
 

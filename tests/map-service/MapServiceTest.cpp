@@ -48,7 +48,7 @@ protected:
         return AsRobin(Scripts::SaveFileScriptName, RecordEnvelope::Encode(SaveInfo()), name);
     }
     std::string Publish(const std::string& name) {
-        const std::string id = ServiceReply::Split(Upload(name)).at(1);
+        std::string id = ServiceReply::Split(Upload(name)).at(1);
         AsRobin(Scripts::VerificationScriptFileName, id);
         return id;
     }

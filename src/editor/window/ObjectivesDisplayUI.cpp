@@ -54,7 +54,7 @@ void ObjectivesDisplayUI::UpdateObjectives() {
         if (objective && objective->IsObjectiveToFind && !placed->IsDeleted && !placed->IsDestroyed())
             AddButton(*placed);
     }
-    const auto rows = static_cast<float>(_buttonList.size() / BUTTONS_IN_A_ROW + 1);
+    const std::size_t rows = _buttonList.size() / BUTTONS_IN_A_ROW + 1;
     _parentObject->GetRect()->SetHeight((_buttonExample->GetRect()->Size().y + ROW_GAP) * rows);
     _backgroundImage->Find<Label>("Count")->Text = fmt::format("{}/{}", _buttonList.size(), MOST_OBJECTIVES);
     _backgroundImage->Find("Advice")->SetActive(_buttonList.empty());

@@ -26,7 +26,7 @@ constexpr double DOUBLE_PRESS_SECONDS = 0.3;
 Ref<MapSelectionUIWindow> MapSelectionUIWindow::OpenWindow(std::shared_ptr<const LevelData> levelData,
                                                            bool ComesFromPause) {
     const bool hasOwnTemplate = levelData && levelData->MapSelectionUIMobile;
-    const auto window = OpenFrom(hasOwnTemplate ? levelData->MapSelectionUIMobile : Template(WindowLocation));
+    auto window = OpenFrom(hasOwnTemplate ? levelData->MapSelectionUIMobile : Template(WindowLocation));
     window->LinkedLevelData = std::move(levelData);
     window->ComesFromPauseWindow = ComesFromPause;
     return window;

@@ -63,7 +63,7 @@ public:
 
     /// The button runs `action` and leaves the dialog open.
     Ref<SceneObject> Offer(std::string_view buttonName, Action action) const {
-        const Ref<SceneObject> button = StaticFunctions::FindDeepChild(*_panel, buttonName);
+        Ref<SceneObject> button = StaticFunctions::FindDeepChild(*_panel, buttonName);
         button->GetComponent<Button>()->OnClick.Subscribe(_dialog.Get(), [action = std::move(action)] { Run(action); });
         return button;
     }
@@ -78,7 +78,7 @@ public:
 
     Ref<SceneObject> Answer(std::string_view buttonName, Action action, const std::string& caption,
                             bool translate) const {
-        const Ref<SceneObject> button = Answer(buttonName, std::move(action));
+        Ref<SceneObject> button = Answer(buttonName, std::move(action));
         SetLabel(button, translate ? Term(caption) : caption);
         return button;
     }

@@ -21,7 +21,7 @@ void MenuWindow::PointerExited(SceneObject& button) {
 }
 
 Ref<Button> MenuWindow::AddEntry(std::string_view path, Action action) {
-    const Ref<Button> button = OnClick(path, std::move(action));
+    Ref<Button> button = OnClick(path, std::move(action));
     if (auto* highlight = button->GetComponent<ButtonHighlight>()) {
         highlight->OnPointerEntered.Subscribe(this, &MenuWindow::PointerEntered);
         highlight->OnPointerExited.Subscribe(this, &MenuWindow::PointerExited);

@@ -28,7 +28,7 @@ public:
     }
 
     /// Destroys the open window of this class, whichever instance is asked. An override ends by calling this.
-    virtual void Close() {
+    virtual void Close() {  // NOLINT(modernize-use-override): only some bases have one.
         if (ActiveUIWindow) ActiveUIWindow->Object().Destroy();
     }
 

@@ -8,7 +8,7 @@ namespace quelora {
 REGISTER_COMPONENT(SignInMenu);
 
 Ref<SignInMenu> SignInMenu::OpenWindow() {
-    const Ref<SignInMenu> window = SingleWindow::OpenWindow();
+    Ref<SignInMenu> window = SingleWindow::OpenWindow();
     LoadingScreenUIWindow::CloseIfOpen();
     return window;
 }

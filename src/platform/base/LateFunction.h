@@ -26,8 +26,10 @@ private:
 
 }  // namespace quelora
 
+// NOLINTBEGIN(bugprone-macro-parentheses): `name` is declared here, not evaluated.
 /// Within the namespace that it is written in, this stands in for the library's function of that name.
 #define LATE_FUNCTION(library, name)                \
     constinit LateFunction<decltype(::name)> name { \
         library, #name                              \
     }
+// NOLINTEND(bugprone-macro-parentheses)

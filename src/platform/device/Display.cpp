@@ -64,7 +64,8 @@ Result<std::unique_ptr<Display>> Display::OpenOffscreen(Resolution size) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<Display> display(new Display);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SdlFailure("cannot draw without a display");
-    return display->Open("", size, 0).map([&] { return std::move(display); });
+    if (auto opened = display->Open("", size, 0); !opened) return Failure(opened.error());
+    return display;
 }
 
 Display* Display::Window() {
@@ -126,14 +127,6 @@ Resolution Display::DesktopSize() const {
         return {Screen::Width(), Screen::Height()};
     }
     return {mode.w, mode.h};
-}
-
-void Display::Resize(Resolution size) {
-    SDL_SetWindowSize(_window, size.Width, size.Height);
-}
-
-void Display::SetFullScreen(bool fullScreen) {
-    SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 void Display::SetVSync(bool on) {

@@ -33,8 +33,6 @@ public:
 
     std::vector<Resolution> MonitorModes() const;
     Resolution DesktopSize() const;
-    void Resize(Resolution size);
-    void SetFullScreen(bool fullScreen);
     void SetVSync(bool on);
     void SetCursorVisible(bool visible);
     void SetCursorShape(CursorShape shape);

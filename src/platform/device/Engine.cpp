@@ -64,7 +64,8 @@ Engine::Engine() = default;
 
 Result<std::unique_ptr<Engine>> Engine::Start(const EngineOptions& options) {
     std::unique_ptr<Engine> engine(new Engine);
-    return engine->Open(options).map([&] { return std::move(engine); });
+    if (auto opened = engine->Open(options); !opened) return Failure(opened.error());
+    return engine;
 }
 
 Result<> Engine::Open(const EngineOptions& options) {
@@ -72,7 +73,7 @@ Result<> Engine::Open(const EngineOptions& options) {
     if (!settings) return Failure(settings.error());
     ConcealSecrets(*settings);
     Settings::Current() = std::move(*settings);
-    const auto opened = DataFolder::Open(options.DataFolder.empty() ? DataFolder::DefaultPath() : options.DataFolder);
+    auto opened = DataFolder::Open(options.DataFolder.empty() ? DataFolder::DefaultPath() : options.DataFolder);
     if (!opened) return opened;
     if (!Resources::LoadData("Input/Actions")) return Failure("the game's assets are not in " + Resources::Folder());
 

@@ -17,7 +17,7 @@ constexpr Resolution IMAGINED_MONITOR{1920, 1080};
 struct ScreenState {
     Resolution Pixels{1280, 720};
     float Density = 1;
-    bool FullScreen = false, VSync = true, CursorVisible = true;
+    bool VSync = true, CursorVisible = true;
     int SleepTimeout = 0;
 };
 
@@ -50,23 +50,6 @@ std::vector<Resolution> Screen::Resolutions() {
 
 Resolution Screen::CurrentResolution() {
     return Display::Window() ? Display::Window()->DesktopSize() : IMAGINED_MONITOR;
-}
-
-void Screen::SetResolution(Resolution size, bool fullScreen) {
-    SetFullScreen(fullScreen);
-    if (size.Width <= 0 || size.Height <= 0) return;
-    const Resolution monitor = CurrentResolution();
-    size = {std::min(size.Width, monitor.Width), std::min(size.Height, monitor.Height)};
-    Display::Window() ? Display::Window()->Resize(size) : Resized(size);
-}
-
-bool Screen::IsFullScreen() {
-    return state.FullScreen;
-}
-
-void Screen::SetFullScreen(bool fullScreen) {
-    state.FullScreen = fullScreen;
-    if (Display::Window()) Display::Window()->SetFullScreen(fullScreen);
 }
 
 bool Screen::IsVSyncOn() {

@@ -29,10 +29,6 @@ public:
     static std::vector<Resolution> Resolutions();
     /// The size of the monitor as the desktop has it.
     static Resolution CurrentResolution();
-    /// Sizes the window. Full screen keeps the desktop's mode.
-    static void SetResolution(Resolution size, bool fullScreen);
-    static bool IsFullScreen();
-    static void SetFullScreen(bool fullScreen);
     static bool IsVSyncOn();
     static void SetVSync(bool on);
 

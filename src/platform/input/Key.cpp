@@ -83,8 +83,4 @@ bool IsMouseButton(Key key) {
     return key >= Key::MouseLeft && key <= Key::MouseMiddle;
 }
 
-bool IsPadButton(Key key) {
-    return key >= Key::PadA && key < Key::Count;
-}
-
 }  // namespace quelora

@@ -46,6 +46,5 @@ struct KeyChord {
 bool IsKeyboardKey(Key key);
 bool IsModifierKey(Key key);
 bool IsMouseButton(Key key);
-bool IsPadButton(Key key);
 
 }  // namespace quelora

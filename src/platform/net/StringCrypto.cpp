@@ -36,11 +36,12 @@ Result<std::string> RunCipher(Direction direction, std::string_view input, std::
     int body = 0, tail = 0;
     const bool worked =
         cipher &&
-        EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, Bytes(key), Bytes(iv), static_cast<int>(direction)) &&
+        EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, Bytes(key), Bytes(iv),
+                          static_cast<int>(direction)) &&
         EVP_CipherUpdate(cipher.get(), Room(output), &body, Bytes(input), static_cast<int>(input.size())) &&
         EVP_CipherFinal_ex(cipher.get(), Room(output) + body, &tail);
     if (!worked) return Failure("the cipher refused the text");
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(static_cast<std::size_t>(body) + tail);
     return output;
 }
 

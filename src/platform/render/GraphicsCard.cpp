@@ -207,6 +207,7 @@ void GraphicsCard::Draw(const SpriteBatch& batch) {
 }
 
 void GraphicsCard::DrawQuads(std::size_t firstVertex, std::size_t vertexCount) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into a buffer as a pointer.
     const auto at = [&](std::size_t offset) { return reinterpret_cast<void*>(firstVertex * sizeof(Vertex) + offset); };
     glVertexAttribPointer(PIXEL, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, Pixel)));
     glVertexAttribPointer(TEXEL, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, Texel)));

@@ -2,22 +2,10 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/base/Segment.h"
 #include "platform/scene/Fields.h"
 
 namespace quelora {
-namespace {
-
-float DistanceToEdge(Vec2 point, Vec2 from, Vec2 to) {
-    const float lengthSquared = glm::dot(to - from, to - from);
-    const float along = lengthSquared > 0 ? glm::dot(point - from, to - from) / lengthSquared : 0;
-    return Distance(point, Lerp(from, to, along));
-}
-
-bool PassesToTheRightOf(Vec2 point, Vec2 from, Vec2 to) {
-    return (from.y > point.y) != (to.y > point.y) && point.x < Lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y));
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(PolygonCollider);
 
@@ -51,7 +39,7 @@ bool PolygonCollider::Touches(Vec2 centre, float radius) const {
         Vec2 from = place * path.back();
         for (const Vec2 corner : path) {
             const Vec2 to = place * corner;
-            if (DistanceToEdge(centre, from, to) <= radius) return true;
+            if (DistanceToSegment(centre, from, to) <= radius) return true;
             isInside ^= PassesToTheRightOf(centre, from, to);
             from = to;
         }

@@ -13,6 +13,7 @@ namespace {
 constexpr float SLACK = 0.25f;
 
 std::array<std::uint8_t, 4> Premultiplied(Color color) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and `lround` would be four calls for every quad.
     const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
     return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a), byte(color.a)};
 }

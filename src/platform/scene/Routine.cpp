@@ -49,8 +49,4 @@ void RoutineHandle::Stop() {
     if (const auto run = _run.lock()) run->HasEnded = true;
 }
 
-Wait RoutineHandle::Finished() const {
-    return Until([handle = *this] { return !handle.IsRunning(); });
-}
-
 }  // namespace quelora

@@ -83,7 +83,7 @@ Wait EndOfFrame();
 /// Looks at once, then once a frame.
 Wait Until(std::function<bool()> condition);
 
-/// A started routine, for whoever wants to stop it or to wait for its end.
+/// A started routine, for whoever wants to stop it or to know whether it has ended.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
@@ -92,7 +92,6 @@ public:
     bool IsRunning() const;
     /// Safe from inside the routine, which then runs on to its next wait.
     void Stop();
-    Wait Finished() const;
 
 private:
     std::weak_ptr<RoutineRun> _run;

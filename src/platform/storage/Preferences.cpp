@@ -42,10 +42,6 @@ void Set(const std::string& key, const Json& value) {
 
 }  // namespace
 
-bool HasKey(const std::string& key) {
-    return Values().contains(key);
-}
-
 int GetInt(const std::string& key, int fallback) {
     const Json value = Values().value(key, Json());
     return value.is_number_integer() ? value.get<int>() : fallback;

@@ -6,7 +6,6 @@
 /// empty, and a value of the other kind as absent.
 namespace quelora::Preferences {
 
-bool HasKey(const std::string& key);
 int GetInt(const std::string& key, int fallback = 0);
 std::string GetString(const std::string& key, const std::string& fallback = "");
 void SetInt(const std::string& key, int value);

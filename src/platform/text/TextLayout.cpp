@@ -221,29 +221,6 @@ std::size_t TextLayout::OffsetAt(Vec2 point) const {
     return static_cast<std::size_t>(g_utf8_offset_to_pointer(text + index, trailing) - text);
 }
 
-std::vector<Rect> TextLayout::RangeAreas(std::size_t from, std::size_t to) const {
-    std::vector<Rect> areas;
-    const Owned<PangoLayoutIter, pango_layout_iter_free> lines(pango_layout_get_iter(_shaped->Layout.get()));
-    do {
-        PangoLayoutLine* line = pango_layout_iter_get_line_readonly(lines.get());
-        const int start = std::max(_shaped->Clamp(std::min(from, to)), line->start_index);
-        const int end = std::min(_shaped->Clamp(std::max(from, to)), line->start_index + line->length);
-        if (start >= end) continue;
-
-        int top = 0;
-        int bottom = 0;
-        pango_layout_iter_get_line_yrange(lines.get(), &top, &bottom);
-        int* edges = nullptr;
-        int count = 0;
-        pango_layout_line_get_x_ranges(line, start, end, &edges, &count);
-        const Owned<int, g_free> owner(edges);
-        for (int i = 0; i < 2 * count; i += 2) {
-            areas.push_back(ToBox(edges[i], top, edges[i + 1] - edges[i], bottom - top));
-        }
-    } while (pango_layout_iter_next_line(lines.get()));
-    return areas;
-}
-
 std::size_t TextLayout::Step(std::size_t offset, int direction) const {
     const char* text = _shaped->Text();
     int count = 0;

@@ -87,8 +87,6 @@ public:
     Rect CaretAt(std::size_t offset) const;
     /// The caret position nearest to `point`.
     std::size_t OffsetAt(Vec2 point) const;
-    /// The area of the text between two offsets, one rectangle for each run on each line.
-    std::vector<Rect> RangeAreas(std::size_t from, std::size_t to) const;
     /// The next caret position after (`direction` 1) or before (-1) `offset`. A letter and its accents are one step.
     std::size_t Step(std::size_t offset, int direction) const;
 

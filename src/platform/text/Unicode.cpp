@@ -38,7 +38,9 @@ const icu::Collator* CollatorOf(const std::string& languageCode) {
 std::u32string Decode(std::string_view text) {
     const icu::UnicodeString units = ToIcu(text);
     std::u32string characters;
-    for (std::int32_t i = 0; i < units.length(); i = units.moveIndex32(i, 1)) characters += units.char32At(i);
+    for (std::int32_t i = 0; i < units.length(); i = units.moveIndex32(i, 1)) {
+        characters += static_cast<char32_t>(units.char32At(i));
+    }
     return characters;
 }
 

@@ -84,8 +84,9 @@ protected:
     void PrepareFirstFolder() {
         ObjectSavingInfo crates{CRATE};
         for (int i = 0; i < CRATES; ++i) {
+            const int column = i % 20, row = i / 20;
             crates.ObjectData.push_back(
-                {.ObjectName = std::to_string(i), .Location = {i % 20 * 1.0f, i / 20 * 1.0f}, .DepthLayer = 9});
+                {.ObjectName = std::to_string(i), .Location = {column * 1.0f, row * 1.0f}, .DepthLayer = 9});
         }
         Edit({crates});
         Stop();

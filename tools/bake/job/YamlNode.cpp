@@ -117,10 +117,6 @@ const std::vector<YamlNode>& YamlNode::Entries() const {
     return Children;
 }
 
-std::span<const YamlNode> YamlNode::OneOrMany() const {
-    return IsList() ? std::span<const YamlNode>(Children) : std::span(this, 1);
-}
-
 const YamlNode* YamlNode::Find(std::string_view key) const {
     const auto found = std::ranges::find(Entries(), key, &YamlNode::Key);
     return found == Children.end() ? nullptr : &*found;

@@ -43,8 +43,6 @@ struct YamlNode {
     /// Nothing counts as an empty list and as an empty map.
     const std::vector<YamlNode>& Elements() const;
     const std::vector<YamlNode>& Entries() const;
-    /// The elements of a list, or else the value itself.
-    std::span<const YamlNode> OneOrMany() const;
 
     const YamlNode* Find(std::string_view key) const;
     YamlNode* Find(std::string_view key);

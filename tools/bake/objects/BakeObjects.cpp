@@ -163,8 +163,8 @@ private:
         const float density = (ICON_SIZE - 2 * ICON_MARGIN) / std::max(bounds.Width(), bounds.Height());
         const Bitmap picture = Object.Drawing.Draw(piece, density, ObjectDrawing::Shadow::Without);
         Icon = {Object.Name, Bitmap(ICON_SIZE, ICON_SIZE)};
-        Painter(Icon.Picture).Paste(picture, Vec2(ICON_SIZE / 2));
-        Icon.Picture.Pivot = Vec2(ICON_SIZE / 2);
+        Painter(Icon.Picture).Paste(picture, Vec2(ICON_SIZE / 2.0f));
+        Icon.Picture.Pivot = Vec2(ICON_SIZE / 2.0f);
         Icon.Picture.Density = ICON_DENSITY;
     }
 

@@ -5,6 +5,8 @@
 #include <limits>
 #include <span>
 
+#include "platform/base/Segment.h"
+
 namespace quelora {
 namespace {
 
@@ -61,12 +63,6 @@ private:
     Pixel _size;
     std::vector<bool> _solid, _followed;
 };
-
-float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 along = to - from;
-    const float share = from == to ? 0 : glm::dot(point - from, along) / glm::dot(along, along);
-    return Distance(point, Lerp(from, to, share));
-}
 
 /// Ramer, Douglas and Peucker's method. Keeps the line's first point but not its last.
 void Simplify(std::span<const Vec2> line, float tolerance, Corners& kept) {
@@ -129,8 +125,7 @@ float DistanceOutside(const Outline& outline, Vec2 point) {
         Vec2 from = polygon.back();
         for (const Vec2 to : polygon) {
             distance = std::min(distance, DistanceToSegment(point, from, to));
-            const bool spansRow = (from.y > point.y) != (to.y > point.y);
-            isInside ^= spansRow && point.x < Lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y));
+            isInside ^= PassesToTheRightOf(point, from, to);
             from = to;
         }
     }

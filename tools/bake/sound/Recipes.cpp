@@ -62,7 +62,7 @@ Curve ReadList(const YAML::Node& node, double min, double max) {
 }
 
 void ReadField(const YAML::Node& key, const YAML::Node& value, Layer& layer) {
-    const std::string name = key.Scalar();
+    const std::string& name = key.Scalar();
     if (SOURCES.contains(name)) {
         layer.Kind = SOURCES.at(name);
         if (layer.Kind == Layer::Source::Notes) {

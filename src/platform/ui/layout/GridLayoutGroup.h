@@ -16,8 +16,6 @@ public:
     float PreferredSize(Axis axis) const override;
     void Arrange(Axis axis) override;
 
-    int ColumnCount() const { return CellCount(Axis::Horizontal); }
-
 private:
     int CellCount(Axis axis) const;
     float GridLength(Axis axis) const;

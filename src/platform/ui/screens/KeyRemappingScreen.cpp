@@ -64,7 +64,8 @@ void KeyRemappingScreen::ListActions() {
 }
 
 void KeyRemappingScreen::AddRow(std::size_t action) {
-    const auto& [name, bindings, defaults] = ActionAt(action);
+    const std::string& name = ActionAt(action).Name;
+    const std::vector<Binding>& bindings = ActionAt(action).Bindings;
     SceneObject& row = CopyBeside(*Row, name);
     _rows.emplace_back(row);
     row.Find<Localize>("Name")->SetTerm(ActionTerms + name);
