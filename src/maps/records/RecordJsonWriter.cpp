@@ -23,8 +23,9 @@ private:
     void WriteValue(const RecordSlot::Integer& number) { Text += fmt::format_int(number.Get(number.Value)).c_str(); }
 
     void WriteValue(const float* value) {
-        // JSON cannot spell a number that is not finite, and one such must not cost the whole record.
-        fmt::format_to(std::back_inserter(Text), "{}", std::isfinite(*value) ? *value : 0.0f);
+        // JSON cannot spell a number that is not finite, and one such must not cost the whole record. A "-0"
+        // would be read back as 0, so it is written so.
+        fmt::format_to(std::back_inserter(Text), "{}", std::isfinite(*value) && *value != 0 ? *value : 0.0f);
     }
 
     void WriteValue(const std::string* value) {
