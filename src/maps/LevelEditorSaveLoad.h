@@ -73,7 +73,8 @@ public:
 
     /// What `TranslateMap` has found, in the order of its texts.
     static inline auto& TranslatedStrings = RunState<std::optional<std::vector<std::string>>>();
-    /// Asks the service's cache, and else the translation client, whose answer it leaves in the cache for the next player.
+    /// Asks the service's cache, and else the translation client, whose answer it leaves in the cache for the next
+    /// player.
     static Routine TranslateMap(int mapID, std::vector<std::string> sourceText, std::string languageCode);
 
     // The scene.

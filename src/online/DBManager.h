@@ -75,7 +75,8 @@ public:
     static Routine GetAllRemoteMapsNoLoadingWindow(int mapType, std::string searchPlayer, std::string searchMap,
                                                    int collectionAmount, int page, int sorting);
     /// Leaves the loading screen open.
-    static Routine DownloadCurrentUserMapsFromDB(std::function<void(bool, const ServiceReply::Elements&)> onCompleteClbk);
+    static Routine DownloadCurrentUserMapsFromDB(
+        std::function<void(bool, const ServiceReply::Elements&)> onCompleteClbk);
 
     // Fetching a map.
 

@@ -8,11 +8,24 @@ using testing::IsEmpty;
 
 TEST(PublicName, IsOneLineOfLettersDigitsAndSpaces) {
     const std::pair<std::string, bool> cases[] = {
-        {"Robin", true},        {"Robin of 1190", true}, {"Робин Гуд", true},     {"山の上の\u3000村", true},
-        {"", false},            {"Tuck", false},         {" Robin", false},       {"Robin ", false},
-        {"Robin-Hood", false},  {"Robin's", false},      {"Robin\tHood", false},  {"\tRobin", false},
-        {"Robin\nHood", false}, {"Robin\r", false},      {"Robin\u0085A", false}, {"Robin\u2028A", false},
-        {std::string(24, 'a'), true}, {std::string(25, 'a'), false},
+        {"Robin", true},
+        {"Robin of 1190", true},
+        {"Робин Гуд", true},
+        {"山の上の\u3000村", true},
+        {"", false},
+        {"Tuck", false},
+        {" Robin", false},
+        {"Robin ", false},
+        {"Robin-Hood", false},
+        {"Robin's", false},
+        {"Robin\tHood", false},
+        {"\tRobin", false},
+        {"Robin\nHood", false},
+        {"Robin\r", false},
+        {"Robin\u0085A", false},
+        {"Robin\u2028A", false},
+        {std::string(24, 'a'), true},
+        {std::string(25, 'a'), false},
     };
     for (const auto& [name, isGood] : cases) {
         EXPECT_EQ(PublicName::IsWellFormed(name, PublicName::LONGEST_FOR_A_MAP), isGood) << name;

@@ -34,7 +34,9 @@ LoopbackServer::LoopbackServer(Handler handler) : _server(std::make_unique<httpl
 Result<std::unique_ptr<LoopbackServer>> LoopbackServer::Start(Handler handler, int port) {
     std::unique_ptr<LoopbackServer> started(new LoopbackServer(std::move(handler)));
     httplib::Server& server = *started->_server;
-    started->_port = port == ANY_PORT ? server.bind_to_any_port(LOOPBACK) : server.bind_to_port(LOOPBACK, port) ? port : -1;
+    started->_port = port == ANY_PORT                      ? server.bind_to_any_port(LOOPBACK)
+                     : server.bind_to_port(LOOPBACK, port) ? port
+                                                           : -1;
     if (started->_port < 0) return Failure(fmt::format("cannot listen on port {}", port));
 
     started->_listener = std::thread([&server] { server.listen_after_bind(); });

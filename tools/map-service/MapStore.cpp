@@ -52,12 +52,9 @@ const std::string FROM_VISITED = " FROM published LEFT JOIN visits ON map = id A
 
 /// By the map browser's numbers. Downloads and favourites are the player's own business, so there all maps are sent.
 constexpr std::array FILTERS{"true", "true", "true", "plays > 0", "ifnull(plays, 0) = 0", "completed"};
-constexpr std::array ORDERS{"1.0 * likes / max(1, likes + dislikes) DESC, likes DESC",
-                            "all_plays DESC",
-                            "all_clears DESC",
-                            "1.0 * all_clears / max(1, all_clears + all_plays) DESC",
-                            "id DESC",
-                            "id"};
+constexpr std::array ORDERS{
+    "1.0 * likes / max(1, likes + dislikes) DESC, likes DESC", "all_plays DESC", "all_clears DESC",
+    "1.0 * all_clears / max(1, all_clears + all_plays) DESC",  "id DESC",        "id"};
 
 const char* Choose(const auto& choices, const std::string& number) {
     const std::size_t index = ParseInt<std::size_t>(number).value_or(0);

@@ -98,7 +98,8 @@ void EditorLevelSelectionUIWindow::ShowOfflinePage(std::vector<DownloadedMapInfo
     if (!FilterButton(_currentvisualMode)->Object().Find("Chosen")->IsActiveSelf()) HighlightFilter();
 
     for (DownloadedMapInfo& record : records) record.Played = record.Completed = false;
-    std::ranges::stable_sort(records, [](const auto& a, const auto& b) { return SortByLikes(MapInfo(a), MapInfo(b)) < 0; });
+    std::ranges::stable_sort(records,
+                             [](const auto& a, const auto& b) { return SortByLikes(MapInfo(a), MapInfo(b)) < 0; });
     ShowPageOf(records);
 }
 

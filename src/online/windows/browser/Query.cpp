@@ -45,7 +45,8 @@ void EditorLevelSelectionUIWindow::WireSearch() {
 }
 
 void EditorLevelSelectionUIWindow::LockWhatNeedsTheService() {
-    for (const Ref<Button>& filter : _filterButtons) filter->Interactable = filter == FilterButton(VisualMode::Downloaded);
+    for (const Ref<Button>& filter : _filterButtons)
+        filter->Interactable = filter == FilterButton(VisualMode::Downloaded);
     _playRandomButton->Interactable = false;
     _searchPlayer->Interactable = false;
     _searchMap->Interactable = false;
