@@ -7,7 +7,7 @@ list(REMOVE_ITEM sound_library_files ${sound_tool}/main.cpp)
 
 add_library(quelora-sound-studio STATIC ${sound_library_files})
 target_include_directories(quelora-sound-studio PUBLIC ${PROJECT_SOURCE_DIR}/tools ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(quelora-sound-studio PUBLIC fmt::fmt tl::expected PRIVATE yaml-cpp)
+target_link_libraries(quelora-sound-studio PUBLIC quelora-core PRIVATE yaml-cpp)
 add_executable(quelora-bake-sound ${sound_tool}/main.cpp)
 target_link_libraries(quelora-bake-sound PRIVATE quelora-sound-studio)
 

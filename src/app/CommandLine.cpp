@@ -5,7 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 
-#include "platform/base/ParseInt.h"
+#include "platform/base/ParseNumber.h"
 #include "platform/device/Application.h"
 
 namespace quelora {
@@ -15,7 +15,7 @@ constexpr int SHORTEST_SIDE = 200;
 constexpr int LONGEST_SIDE = 8192;
 
 std::optional<int> ParseSide(std::string_view text) {
-    const auto side = ParseInt(text);
+    const auto side = ParseNumber(text);
     return side >= SHORTEST_SIDE && side <= LONGEST_SIDE ? side : std::nullopt;
 }
 

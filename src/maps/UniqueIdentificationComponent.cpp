@@ -10,7 +10,7 @@
 #include "finding/interaction/InteractableBuilding.h"
 #include "frame/GameManager.h"
 #include "maps/LevelEditorSaveLoad.h"
-#include "platform/base/ParseInt.h"
+#include "platform/base/ParseNumber.h"
 #include "platform/render/ParticleRenderer.h"
 #include "platform/scene/Fields.h"
 
@@ -138,7 +138,7 @@ Routine UniqueIdentificationComponent::LinkObjToParent(int parentObjID) {
     while (!LevelEditorSaveLoad::CanLinkToParent) co_await NextFrame();
     // A file may give many buildings one name. Moving through them all would end in the last, after a very long time.
     const auto building = std::find_if(AllUniqueObjects.rbegin(), AllUniqueObjects.rend(), [=](const auto& other) {
-        return ParseInt(other->Name()) == parentObjID && other->template GetComponent<InteractableBuilding>();
+        return ParseNumber(other->Name()) == parentObjID && other->template GetComponent<InteractableBuilding>();
     });
     if (building != AllUniqueObjects.rend())
         (*building)->GetComponent<InteractableBuilding>()->AddToInsideList(Object());

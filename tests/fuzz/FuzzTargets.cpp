@@ -11,7 +11,7 @@
 #include "maps/records/SaveInfo.h"
 #include "maps/records/TimePeriodeColor.h"
 #include "online/records/ServiceReply.h"
-#include "platform/base/ParseInt.h"
+#include "platform/base/ParseNumber.h"
 #include "platform/net/TranslationClient.h"
 #include "platform/text/Unicode.h"
 #include "services/records/AchievementSaveInfo.h"
@@ -59,7 +59,7 @@ void ReadMap(std::string_view bytes) {
     Require(map->TimePeriodColor >= 0 && map->TimePeriodColor < std::ssize(BACKGROUND_COLORS), "the colour exists");
     for (const ObjectSavingInfo& group : map->ObjectsSavingList) {
         for (const SaveObjectSpecificData& object : group.ObjectData) {
-            Require(ParseInt(object.ObjectName).has_value(), "a name is a number");
+            Require(ParseNumber(object.ObjectName).has_value(), "a name is a number");
             Require(std::isfinite(object.Scale) && std::isfinite(object.Location.x) && std::isfinite(object.Location.y),
                     "numbers are finite");
         }

@@ -3,7 +3,7 @@
 #include <httplib.h>
 
 #include "platform/base/Log.h"
-#include "platform/base/ParseInt.h"
+#include "platform/base/ParseNumber.h"
 
 namespace quelora {
 namespace {
@@ -92,7 +92,7 @@ int OnlineJourney::Publish(const std::string& author, const std::string& name, c
     const Items account = Account(author);
     const std::string reply =
         Ask(Scripts::SaveFileScriptName, {RecordEnvelope::Encode(map), account[0], account[1]}, name);
-    const int id = ParseInt(ServiceReply::Split(reply).at(1)).value();
+    const int id = ParseNumber(ServiceReply::Split(reply).at(1)).value();
     Tell(author, Scripts::VerificationScriptFileName, id);
     return id;
 }

@@ -9,7 +9,7 @@
 #include "maps/records/SaveInfo.h"
 #include "online/records/ServerConnectionData.h"
 #include "online/records/ServiceReply.h"
-#include "platform/base/ParseInt.h"
+#include "platform/base/ParseNumber.h"
 #include "platform/text/Unicode.h"
 
 namespace quelora {
@@ -57,7 +57,7 @@ constexpr std::array ORDERS{
     "1.0 * all_clears / max(1, all_clears + all_plays) DESC",  "id DESC",        "id"};
 
 const char* Choose(const auto& choices, const std::string& number) {
-    const std::size_t index = ParseInt<std::size_t>(number).value_or(0);
+    const std::size_t index = ParseNumber<std::size_t>(number).value_or(0);
     return choices[index < choices.size() ? index : 0];
 }
 
@@ -192,8 +192,8 @@ MapStore::Reply MapStore::Upload(const Items& items) {
 
 MapStore::Reply MapStore::ListPage(const Items& items) {
     enum Item { Player, Device, Console, Filter, SearchPlayer, SearchMap, Amount, Page, Order };
-    const auto size = static_cast<std::size_t>(std::clamp(ParseInt(items[Amount]).value_or(0), 1, MAX_PAGE_SIZE));
-    const std::size_t first = ParseInt<unsigned>(items[Page]).value_or(0) * size;
+    const auto size = static_cast<std::size_t>(std::clamp(ParseNumber(items[Amount]).value_or(0), 1, MAX_PAGE_SIZE));
+    const std::size_t first = ParseNumber<unsigned>(items[Page]).value_or(0) * size;
 
     const std::string statement = fmt::format(
         "SELECT name, id, author, author_name, likes, dislikes, all_plays, all_clears, created, "

@@ -11,7 +11,7 @@
 #include "frame/GameManager.h"
 #include "frame/input/PlayerInput.h"
 #include "maps/UniqueIdentificationComponent.h"
-#include "platform/base/ParseInt.h"
+#include "platform/base/ParseNumber.h"
 #include "platform/base/Time.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/text/Localization.h"
@@ -78,7 +78,7 @@ bool Window::IsPointerOverCatalogue() {
 
 int Window::SortByName(const std::string& a, const std::string& b) {
     const std::string digitsA = FirstNumberIn(a), digitsB = FirstNumberIn(b);
-    const auto numberA = ParseInt(digitsA), numberB = ParseInt(digitsB);
+    const auto numberA = ParseNumber(digitsA), numberB = ParseNumber(digitsB);
     if (numberA && numberB && Without(a, digitsA) == Without(b, digitsB))
         return (numberA > numberB) - (numberA < numberB);
     return Unicode::Compare(a, b, Localization::CurrentCode());

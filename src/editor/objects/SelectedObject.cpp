@@ -8,7 +8,7 @@
 #include "frame/input/PlayerInput.h"
 #include "maps/UniqueIdentificationComponent.h"
 #include "platform/base/Log.h"
-#include "platform/base/ParseInt.h"
+#include "platform/base/ParseNumber.h"
 #include "platform/render/Skeleton.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Fields.h"
@@ -56,14 +56,14 @@ void SelectedObject::OnCreate() {
 }
 
 void SelectedObject::TakeNumber() {
-    if (const auto number = ParseInt(Name())) {
+    if (const auto number = ParseNumber(Name())) {
         Log::Info("exists");
         if (CurrentObjectCount < *number) CurrentObjectCount = *number + 1;
         return;
     }
     const std::string original = Name().substr(0, Name().find("(Clone)"));
     auto* identity = GetComponent<UniqueIdentificationComponent>();
-    if (identity && !ParseInt(original)) identity->ObjectName = original;
+    if (identity && !ParseNumber(original)) identity->ObjectName = original;
     Object().Name = std::to_string(++CurrentObjectCount);
 }
 

@@ -6,7 +6,7 @@
 #include "frame/GameManager.h"
 #include "maps/LevelEditorSaveLoad.h"
 #include "maps/UniqueIdentificationComponent.h"
-#include "platform/base/ParseInt.h"
+#include "platform/base/ParseNumber.h"
 
 namespace quelora {
 namespace {
@@ -22,7 +22,7 @@ SaveObjectSpecificData RecordOf(const UniqueIdentificationComponent& identity) {
                                   .Scale = scale.x,
                                   .DepthLayer = identity.DepthLayer};
     if (identity.BuildingPlacedIn) {
-        record.ParentObjId = ParseInt(identity.BuildingPlacedIn->Name).value_or(SaveObjectSpecificData::NO_PARENT);
+        record.ParentObjId = ParseNumber(identity.BuildingPlacedIn->Name).value_or(SaveObjectSpecificData::NO_PARENT);
     }
     if (const auto* objective = object.GetComponent<InteractableObject>(); objective && objective->IsObjectiveToFind) {
         record.IsObjective = true;

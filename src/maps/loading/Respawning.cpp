@@ -11,7 +11,7 @@
 #include "maps/LevelEditorSaveLoad.h"
 #include "maps/UniqueIdentificationComponent.h"
 #include "platform/base/Log.h"
-#include "platform/base/ParseInt.h"
+#include "platform/base/ParseNumber.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/Scene.h"
 
@@ -46,7 +46,7 @@ void Place(const Template& from, const SaveObjectSpecificData& record) {
     SceneObject& object = *from.Instantiate(nullptr, Vec2(record.Location.x, record.Location.y));
     object.Name = record.ObjectName;
     SelectedObject::CurrentObjectCount =
-        std::max(SelectedObject::CurrentObjectCount, ParseInt(object.Name).value_or(0));
+        std::max(SelectedObject::CurrentObjectCount, ParseNumber(object.Name).value_or(0));
     // The editor scales both ways alike, so the file holds only the width.
     object.LocalScale = {record.Scale, std::abs(record.Scale)};
 

@@ -5,7 +5,7 @@
 
 #include "maps/records/SaveInfo.h"
 #include "maps/records/TimePeriodeColor.h"
-#include "platform/base/ParseInt.h"
+#include "platform/base/ParseNumber.h"
 
 namespace quelora {
 namespace {
@@ -30,7 +30,7 @@ bool IsSoundPoint(const PositionSave& point) {
 }
 
 Result<> CheckObject(const SaveObjectSpecificData& object, Contents& contents) {
-    const auto name = ParseInt(object.ObjectName);
+    const auto name = ParseNumber(object.ObjectName);
     if (!name || *name > MAX_NAME) return Failure("an object's name is not a number");
     if (!IsSound(object.Scale) || !IsSoundPoint(object.Location) ||
         !std::ranges::all_of(object.MovingLocations, IsSoundPoint) || object.DepthLayer < -MAX_LAYER ||

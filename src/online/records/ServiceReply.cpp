@@ -6,7 +6,7 @@
 
 #include "maps/records/RecordEnvelope.h"
 #include "platform/base/Base64.h"
-#include "platform/base/ParseInt.h"
+#include "platform/base/ParseNumber.h"
 #include "platform/text/Unicode.h"
 
 namespace quelora::ServiceReply {
@@ -32,21 +32,21 @@ std::string Name(std::string_view element) {
 std::vector<int> MapIds(std::string_view element) {
     std::vector<int> ids;
     for (const std::string& piece : Split(element, '-')) {
-        if (const auto id = ParseInt(piece)) ids.push_back(*id);
+        if (const auto id = ParseNumber(piece)) ids.push_back(*id);
     }
     return ids;
 }
 
 /// The seven elements by which a random map and the player's own maps are described.
 std::optional<DownloadedMapInfo> Summary(Record record) {
-    const auto id = ParseInt(record[1]), likes = ParseInt(record[3]), dislikes = ParseInt(record[4]),
-               played = ParseInt(record[5]), cleared = ParseInt(record[6]);
+    const auto id = ParseNumber(record[1]), likes = ParseNumber(record[3]), dislikes = ParseNumber(record[4]),
+               played = ParseNumber(record[5]), cleared = ParseNumber(record[6]);
     if (!id || !likes || !dislikes || !played || !cleared) return std::nullopt;
     return DownloadedMapInfo{Name(record[0]), *id, Name(record[2]), *likes, *dislikes, *played, *cleared};
 }
 
 DownloadedMapInfo PageEntry(Record record) {
-    const auto number = [&](std::size_t index) { return ParseInt(record[index]).value_or(0); };
+    const auto number = [&](std::size_t index) { return ParseNumber(record[index]).value_or(0); };
     return {.LevelName = Name(record[0]),
             .MapId = number(1),
             .Username = Name(record[3]),
@@ -66,7 +66,7 @@ bool IsSuccess(std::string_view reply) {
 }
 
 std::string Code(std::string_view reply) {
-    return std::string(ParseInt(reply.substr(0, 1)) ? reply.substr(0, 1) : NO_CODE);
+    return std::string(ParseNumber(reply.substr(0, 1)) ? reply.substr(0, 1) : NO_CODE);
 }
 
 Elements Split(std::string_view reply, char separator) {
@@ -82,7 +82,7 @@ Elements Split(std::string_view reply, char separator) {
 
 Result<SignIn> ParseSignIn(const Elements& elements) {
     if (elements.size() < SIGN_IN_ELEMENTS) return Failure("the sign-in reply is cut short");
-    const auto id = ParseInt(elements[1]);
+    const auto id = ParseNumber(elements[1]);
     if (!id) return Failure("the user id is not a number");
     return SignIn{*id, MapIds(elements[2]), MapIds(elements[3])};
 }

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "platform/base/ParseNumber.h"
 #include "platform/input/Input.h"
 
 namespace quelora {
@@ -17,13 +17,6 @@ constexpr std::string_view AXIS_NAMES[] = {"PadLeftX",  "PadLeftY",       "PadRi
 static_assert(std::size(AXIS_NAMES) == static_cast<size_t>(PadAxis::Count));
 /// How far a stick or trigger goes before it counts as a button held down.
 constexpr float AXIS_PRESS_POINT = 0.5f;
-
-std::optional<float> ParseScale(std::string_view text) {
-    float scale = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), scale);
-    if (error != std::errc() || end != text.end() || !std::isfinite(scale)) return std::nullopt;
-    return scale;
-}
 
 /// Ctrl+S is not S and Ctrl+Shift+Z is not Ctrl+Z, but Shift may go with a bare key and anything with a button.
 bool ModifiersFit(const KeyChord& chord) {
@@ -41,7 +34,7 @@ bool AxisWasHeld(const Binding& binding) {
 
 std::optional<Binding> Binding::Parse(std::string_view text) {
     const size_t star = text.find('*');
-    const auto scale = star == text.npos ? 1.0f : ParseScale(text.substr(star + 1));
+    const auto scale = star == text.npos ? 1.0f : ParseNumber<float>(text.substr(star + 1));
     if (!scale) return std::nullopt;
 
     const std::string_view name = text.substr(0, star);

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/base/ParseInt.h"
+#include "platform/base/ParseNumber.h"
 #include "platform/storage/FileCalls.h"
 
 namespace quelora::Files {
@@ -31,7 +31,7 @@ auto Cannot(std::string_view verb, const std::string& path, const std::error_cod
 
 std::optional<pid_t> WriterOfTemporary(std::string_view name) {
     if (!name.starts_with(TEMPORARY_PREFIX)) return std::nullopt;
-    return ParseInt<pid_t>(name.substr(TEMPORARY_PREFIX.size()));
+    return ParseNumber<pid_t>(name.substr(TEMPORARY_PREFIX.size()));
 }
 
 std::error_code WriteAndFlush(int file, std::string_view content) {

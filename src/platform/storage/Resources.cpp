@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/base/RunState.h"
+#include "platform/storage/Files.h"
 
 namespace quelora {
 namespace {
@@ -55,11 +54,8 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path, std::string_view extension) {
-    const std::ifstream file(FileOf(path, extension), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    auto text = Files::Read(FileOf(path, extension));
+    return text ? std::optional(std::move(*text)) : std::nullopt;
 }
 
 DataNode Resources::LoadData(std::string_view path) {

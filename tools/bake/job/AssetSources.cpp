@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "platform/storage/Files.h"
 
 namespace quelora {
 
@@ -39,9 +39,7 @@ std::vector<std::string> AssetSources::NamesBelow(const std::string& folder, con
 }
 
 std::string ContentsOf(const std::string& file) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    return std::move(bytes).str();
+    return Files::Read(file).value_or("");
 }
 
 }  // namespace quelora

@@ -4,26 +4,19 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <utility>
 
+#include "platform/base/ParseNumber.h"
+
 namespace quelora {
 namespace {
 
 /// Deep enough for any asset; it stops an alias that contains itself.
 constexpr int MAX_DEPTH = 100;
-
-template <class T>
-std::optional<T> ParseNumber(const std::string& text) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 YamlNode Convert(const YAML::Node& from, const SourceLine& where, int depth) {
     if (depth > MAX_DEPTH) Refuse(where, "nested too deeply");

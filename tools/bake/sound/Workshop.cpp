@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "bake/sound/MidiLength.h"
+#include "platform/storage/Files.h"
 
 namespace quelora::sound {
 namespace {
@@ -39,9 +41,7 @@ Result<> FirstComplaint(const std::string& output) {
 }  // namespace
 
 std::string ContentOf(const std::filesystem::path& file) {
-    std::ostringstream content;
-    content << std::ifstream(file, std::ios::binary).rdbuf();
-    return content.str();
+    return Files::Read(file, std::numeric_limits<std::size_t>::max()).value_or("");
 }
 
 Workshop::Workshop(std::filesystem::path soundBank, std::filesystem::path scratchFolder)
