@@ -99,8 +99,9 @@ public:
 
 private:
     static void ReportLoadFailure(const std::string& reason);
+    /// `isPlayed` for a test play.
     static Routine LoadLocalMap(std::string loadingTerm, std::string folderLocation, std::string levelName,
-                                bool& loaded);
+                                bool isPlayed, bool& loaded);
     /// Of an online map, for a player who is signed in.
     static Routine TranslateHints();
     static void OnTranslateSuccess(const std::vector<Translation>& translations);

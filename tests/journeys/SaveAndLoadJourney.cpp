@@ -1,6 +1,8 @@
 #include <filesystem>
 
-#include "journeys/MapJourney.h"
+#include "finding/camera/CameraMovement.h"
+#include "journeys/EditorJourney.h"
+#include "platform/audio/AudioSource.h"
 #include "support/UnreadableLabels.h"
 
 namespace quelora {
@@ -9,7 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class SaveAndLoadJourney : public MapJourney {
+class SaveAndLoadJourney : public EditorJourney {
 protected:
     void OpenSaveWindow() {
         Key("Escape");
@@ -142,6 +144,70 @@ TEST_F(SaveAndLoadJourney, DeletingRemovesBothFilesOfAMapAndEscapeLeadsBackOut) 
     Shot("editor-menu");
     Key("Escape");
     WaitFor("StartGameButton");
+}
+
+TEST_F(SaveAndLoadJourney, AMapThatCannotBeLoadedCostsTheMapInTheEditorNothing) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the editor's file menu", [&] { OpenFileMenuAndClick("LoadButton"); }},
+        {"the pause window",
+         [&] {
+             Key("Escape");
+             Click("LoadGameButton");
+         }},
+        {"the pause window in a test play",
+         [&] {
+             Click("PlayButton");
+             WaitUntilLoaded();
+             Key("Escape");
+             Click("LoadGameButton");
+         }},
+    };
+    // The lost map is there while the window lists it, and gone when it is chosen.
+    const std::pair<const char*, const char*> choices[] = {
+        {"Map Broken map", "LoadUIWindowMobile/LoadButton"},
+        {"Map Lost map", "LoadUIWindowMobile/LoadButton"},
+        {"Map Broken map", "LoadUIWindowMobile/PlayButton"},
+    };
+    StartNewMap();
+    Place("Structures", "Cottage", {-4, 0});
+    Place("MediumProps", "Crate", {3, 1});
+    Place("SmallProps", "Key", {1, 3});
+    // A test play needs a name.
+    OpenSaveWindow();
+    SaveAs("Village");
+    WaitFor("SaveLoadButton");
+    // Only the scene has this.
+    Move(Placed(1), {1, -1});
+    const auto before = Snapshot();
+    Put(MapPath("Broken map.quelora"), "AAAA");
+
+    for (const auto& [way, openLoadWindow] : ways) {
+        for (const auto& [map, button] : choices) {
+            SCOPED_TRACE(fmt::format("{}: {}, {}", way, map, button));
+            PutMap("Lost map.quelora", KEY);
+            openLoadWindow();
+            WaitFor("LoadScrollView");
+            std::filesystem::remove(MapPath("Lost map.quelora"));
+            const Vec2 view = CameraMovement::Instance->Object().Position();
+            Click(map);
+            Click(button);
+
+            RunUntil("the error", [&] { return Shows(Term("FAILED_TO_LOAD_ERROR_TEXT")); });
+            EXPECT_EQ(Label("TitleImage"), Term("FAILED_TO_LOAD_ERROR_TITLE"));
+            Shot("unreadable-map-over-the-editor");
+            Click("OK_Btn");
+            Frames(2);
+            EXPECT_TRUE(IsOpen("LevelBuilderUIWindow"));
+            EXPECT_FALSE(IsOpen("MainMenuUIWindow") || GameManager::IsMapPlayed());
+            EXPECT_EQ(Snapshot(), before);
+            EXPECT_EQ(GameManager::Instance->CurrentLevelName, "Village");
+            EXPECT_EQ(CameraMovement::Instance->Object().Position(), view);
+            EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+            Seconds(2);
+            EXPECT_THAT(GameManager::Instance->GetComponent<AudioSource>()->Clip.Path(),
+                        testing::StartsWith("Sound/EditorMusic/"));
+        }
+    }
 }
 
 TEST_F(SaveAndLoadJourney, TheTutorialIsSeenOnceEvenByAnImpatientPlayer) {

@@ -1,5 +1,6 @@
 #include "editor/LevelEditorPlayer.h"
 #include "editor/testplay/PlayEditSwapUI.h"
+#include "finding/camera/CameraMovement.h"
 #include "frame/GameManager.h"
 #include "frame/common/Term.h"
 #include "frame/windows/LoadingScreenUIWindow.h"
@@ -48,6 +49,15 @@ void MakeCurrent(const std::string& folderLocation, const std::string& levelName
     GameManager::Instance->FolderLocation = folderLocation;
 }
 
+/// The map in the editor may never have been saved, so a file that cannot be read must not cost it: the author is
+/// taken back to it as the load window's way back does, with its name and its history.
+void ReturnToOpenMap(const std::string& reason) {
+    Log::Error("{}", reason);
+    LoadingScreenUIWindow::CloseIfOpen();
+    GameManager::Instance->ShowEditorUI();
+    GameManager::CreateErrorWindow(nullptr, "FAILED_TO_LOAD_ERROR_TEXT", "FAILED_TO_LOAD_ERROR_TITLE");
+}
+
 }  // namespace
 
 std::string LevelEditorSaveLoad::MapsFolder() {
@@ -81,15 +91,20 @@ Result<> LevelEditorSaveLoad::DeleteSaveFile(const std::string& folderLocation, 
 }
 
 Routine LevelEditorSaveLoad::LoadLocalMap(std::string loadingTerm, std::string folderLocation, std::string levelName,
-                                          bool& loaded) {
+                                          bool isPlayed, bool& loaded) {
     LoadingScreenUIWindow::OpenWindow(Term(loadingTerm), false);
     co_await NextFrame();
 
     auto map = StemOf(folderLocation, levelName).and_then(ReadMapFile);
     loaded = map.has_value();
-    // The way back to the main menu also closes the play/edit switch.
-    if (!loaded) co_return ReportLoadFailure(map.error());
+    // From the editor's start menu there is no map to lose; the way back to the main menu also closes the play/edit
+    // switch.
+    if (!loaded) co_return GameManager::IsInMainMenu ? ReportLoadFailure(map.error()) : ReturnToOpenMap(map.error());
 
+    // Not before, so that a map that cannot be read leaves the view and a test play alone. A test play that ended in
+    // the main menu would set the walkers off as the map loads.
+    GameManager::Instance->IsPlaying = isPlayed;
+    CameraMovement::Instance->SetCameraPosition(Vec2(0), true);
     GameManager::Instance->CanSaveRemote = !map->HasBeenUploadedToServer;
     co_await ReplaceMap(std::move(*map), true);
     MakeCurrent(folderLocation, levelName);
@@ -98,7 +113,7 @@ Routine LevelEditorSaveLoad::LoadLocalMap(std::string loadingTerm, std::string f
 
 Routine LevelEditorSaveLoad::LoadLevel(std::string folderLocation, std::string levelName) {
     bool loaded = false;
-    co_await LoadLocalMap("LOADING_LEVEL_EDITOR", folderLocation, levelName, loaded);
+    co_await LoadLocalMap("LOADING_LEVEL_EDITOR", folderLocation, levelName, false, loaded);
     if (!loaded) co_return;
 
     GameManager::Instance->CurrentLevelData = nullptr;
@@ -109,7 +124,7 @@ Routine LevelEditorSaveLoad::LoadLevel(std::string folderLocation, std::string l
 Routine LevelEditorSaveLoad::LoadLevelPlayMode(std::shared_ptr<const LevelData> levelData, std::string folderLocation,
                                                std::string levelName) {
     bool loaded = false;
-    co_await LoadLocalMap("LOADING_LEVEL_EDITOR_PLAY_MODE", folderLocation, levelName, loaded);
+    co_await LoadLocalMap("LOADING_LEVEL_EDITOR_PLAY_MODE", folderLocation, levelName, true, loaded);
     if (!loaded) co_return;
 
     ObjectivesSaveLoad::ClearCurrentLevelProgress(levelName);

@@ -2,7 +2,6 @@
 
 #include "editor/menus/LevelEditorMenuWindow.h"
 #include "editor/window/LevelBuilderUIWindow.h"
-#include "finding/camera/CameraMovement.h"
 #include "frame/GameManager.h"
 #include "frame/common/StaticFunctions.h"
 #include "frame/input/PlayerInput.h"
@@ -49,9 +48,9 @@ void LoadUIWindow::LoadFile() {
 }
 
 void LoadUIWindow::PlayFile() {
-    if (_chosenName.empty()) return;
-    LeaveFor(LevelEditorSaveLoad::LoadLevelPlayMode(nullptr, LevelEditorSaveLoad::MapsFolder(), _chosenName));
-    GameManager::Instance->IsPlaying = true;
+    if (!_chosenName.empty()) {
+        LeaveFor(LevelEditorSaveLoad::LoadLevelPlayMode(nullptr, LevelEditorSaveLoad::MapsFolder(), _chosenName));
+    }
 }
 
 void LoadUIWindow::LeaveFor(Routine loader) {
@@ -59,10 +58,7 @@ void LoadUIWindow::LeaveFor(Routine loader) {
     game.ResetAutoSaveTimer();
     game.StartRoutine(std::move(loader));
     game.IsInPlayMode = false;
-    // It may be left over from a test play that ended in the main menu; the map's walkers would set off as it loads.
-    game.IsPlaying = false;
     GameManager::IsInMenu = false;
-    CameraMovement::Instance->SetCameraPosition(Vec2(0), true);
     Close();
 }
 
