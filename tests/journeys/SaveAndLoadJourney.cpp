@@ -89,6 +89,20 @@ TEST_F(SaveAndLoadJourney, AnotherMapIsOverwrittenOnlyAfterAYes) {
     EXPECT_EQ(saved.value().ObjectsSavingList.at(0).ObjectId, CRATE);
 }
 
+TEST_F(SaveAndLoadJourney, OneEscapeLeavesTheSaveWindowAsItLeavesTheLoadWindow) {
+    EditVillage();
+    for (const bool hasTyped : {false, true}) {
+        SCOPED_TRACE(hasTyped);
+        OpenSaveWindow();
+        if (hasTyped) Type("Harb");
+        Key("Escape");
+        Frames(2);
+        EXPECT_FALSE(IsOpen("SaveUIWindow"));
+        EXPECT_TRUE(IsOpen("LevelBuilderUIWindow"));
+    }
+    EXPECT_THAT(MapFiles(), ElementsAre("Village.quelora"));
+}
+
 TEST_F(SaveAndLoadJourney, AfterAFailedSaveThePlayerCanTryAgain) {
     EditVillage();
     std::filesystem::create_directory(MapPath("Harbour.quelora"));

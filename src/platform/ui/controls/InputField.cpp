@@ -33,7 +33,7 @@ bool TypesACharacter(Key key) {
 void InputField::Describe(Fields& fields) {
     Selectable::Describe(fields);
     fields("TextLabel", TextLabel)("Placeholder", Placeholder)("Caret", Caret)("Highlight", Highlight);
-    fields("CharacterLimit", CharacterLimit)("SubmitButton", SubmitButton);
+    fields("CharacterLimit", CharacterLimit)("SubmitButton", SubmitButton)("LeavesEscape", LeavesEscape);
 }
 
 void InputField::OnCreate() {
@@ -91,7 +91,10 @@ bool InputField::TakeKey(const KeyChord& chord) {
         case Key::Backspace: Erase(Neighbour(-1, byWord)); break;
         case Key::Delete: Erase(Neighbour(1, byWord)); break;
         case Key::Enter: Submit(); break;
-        case Key::Escape: EventSystem::SetSelected(nullptr); break;
+        case Key::Escape:
+            if (LeavesEscape) return false;
+            EventSystem::SetSelected(nullptr);
+            break;
         default: return IsShortcut(chord) ? TakeShortcut(chord) : TypesACharacter(chord.Main);
     }
     return true;

@@ -12,7 +12,7 @@ class Label;
 struct KeyChord;
 
 /// One line of text that the player edits while it is selected. The keys it uses do not reach the game; Escape gives
-/// the selection up.
+/// the selection up, unless the field leaves it to the game.
 class InputField : public Selectable, public DragHandler {
 public:
     /// Left-aligned, stretched over a parent with a mask; the field slides it to keep the caret in sight.
@@ -26,6 +26,8 @@ public:
     int CharacterLimit = 200;
     /// Clicked by Enter, after `OnSubmitted`.
     Ref<Button> SubmitButton;
+    /// Leaves Escape to the game, for a field in a window that Escape closes: it would take a second press otherwise.
+    bool LeavesEscape = false;
 
     Event<const std::string&> OnValueChanged;
     /// Enter was pressed.
