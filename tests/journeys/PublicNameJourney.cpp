@@ -24,6 +24,14 @@ TEST(PublicName, IsOneLineOfLettersDigitsAndSpaces) {
         {"Robin\r", false},
         {"Robin\u0085A", false},
         {"Robin\u2028A", false},
+        {"\u3000\u3000\u3000\u3000\u3000", false},
+        {"\u00a0\u00a0\u00a0\u00a0\u00a0", false},
+        {"\u3164\u3164\u3164\u3164\u3164", false},
+        {"\u200b\u200c\u200d\u2060\ufeff", false},
+        {"Robin\u00a0", false},
+        {"\u2003Robin", false},
+        {"\u3164Robin", false},
+        {"Robin\u00a0Hood", true},
         {std::string(24, 'a'), true},
         {std::string(25, 'a'), false},
     };
@@ -38,7 +46,8 @@ TEST_F(PublicNameJourney, AUserNameIsRefusedUntilItKeepsTheRules) {
     Start(Online());
     Click("OnlineMaps");
     WaitFor("Username");
-    for (const std::string& name : Texts{"", "Robin_Hood", "Robin the wanker", std::string(26, 'a')}) {
+    for (const std::string& name : Texts{"", "Robin_Hood", "Robin the wanker", std::string(26, 'a'),
+                                         "\u3000\u3000\u3000\u3000\u3000", "Robin\u00a0"}) {
         Fill("Username", name);
         Click("OkButton");
         Acknowledge("INVALID_USERNAME_TEXT");
@@ -91,7 +100,8 @@ TEST_F(PublicNameJourney, ABadMapNameIsNeverSentAndCancelEndsThePublishing) {
     FindEverything();
     WaitFor("RemoteSaveMapName");
 
-    for (const std::string& name : Texts{"Old Mill\t", std::string(25, 'a'), "Shitty Mill"}) {
+    for (const std::string& name :
+         Texts{"Old Mill\t", std::string(25, 'a'), "\u00a0\u00a0\u00a0\u00a0\u00a0", "\u3000Old Mill", "Shitty Mill"}) {
         Fill("RemoteSaveMapName", name);
         Click("RemoteSaveButton");
         Acknowledge("INVALID_FILE_NAME_TEXT");

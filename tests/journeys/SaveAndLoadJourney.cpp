@@ -56,6 +56,12 @@ TEST_F(SaveAndLoadJourney, OnlyASoundNameIsSaved) {
         {"../Harbour", "INVALID_FILE_NAME_TEXT"},
         {"Shit town", "INVALID_FILE_NAME_TEXT"},
         {"My AutoSave map", "AUTOSAVE_FILE_NAME_NOT_ALLOWED_TEXT"},
+        // Nothing that can be seen, though long enough.
+        {"\u3000\u3000\u3000\u3000\u3000", "NO_FILE_SELECTED_TEXT"},
+        {"\u00a0\u200b\u3164\ufeff\u2060", "NO_FILE_SELECTED_TEXT"},
+        {"Harbour\u00a0", "INVALID_FILE_NAME_TEXT"},
+        {"\u2003Harbour", "INVALID_FILE_NAME_TEXT"},
+        {"Harbour\u200d", "INVALID_FILE_NAME_TEXT"},
     };
     for (const auto& [name, complaint] : refused) {
         SaveAs(name);
@@ -87,6 +93,18 @@ TEST_F(SaveAndLoadJourney, AnotherMapIsOverwrittenOnlyAfterAYes) {
     Click("Yes_Btn");
     const auto saved = Files::Read(MapPath("Harbour.quelora")).and_then(RecordEnvelope::Decode<SaveInfo>);
     EXPECT_EQ(saved.value().ObjectsSavingList.at(0).ObjectId, CRATE);
+}
+
+TEST_F(SaveAndLoadJourney, AChosenMapIsOverwrittenWhenTheFieldShowsNothing) {
+    PutMap("Harbour.quelora", KEY);
+    EditVillage();
+    OpenSaveWindow();
+    Click("Map Harbour");
+    SaveAs("\u00a0\u00a0\u00a0\u00a0\u00a0");
+    Click("Yes_Btn");
+    WaitUntilGone("SaveFileNameInput");
+    EXPECT_THAT(MapFiles(), ElementsAre("Harbour.quelora", "Village.quelora"));
+    EXPECT_EQ(GameManager::Instance->CurrentLevelName, "Harbour");
 }
 
 TEST_F(SaveAndLoadJourney, OneEscapeLeavesTheSaveWindowAsItLeavesTheLoadWindow) {

@@ -52,4 +52,13 @@ bool StaticFunctions::ContainsIllegalCharacters(std::string_view name) {
     return name.empty() || !std::ranges::all_of(Unicode::Decode(name), isLegal);
 }
 
+bool StaticFunctions::LooksEmpty(std::string_view name) {
+    return std::ranges::all_of(Unicode::Decode(name), Unicode::IsBlank);
+}
+
+bool StaticFunctions::HasBlankAtAnEnd(std::string_view name) {
+    const std::u32string characters = Unicode::Decode(name);
+    return !characters.empty() && (Unicode::IsBlank(characters.front()) || Unicode::IsBlank(characters.back()));
+}
+
 }  // namespace quelora

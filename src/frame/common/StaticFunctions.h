@@ -22,6 +22,10 @@ public:
 
     /// False only for one or more letters of any script, digits 0 to 9 and white space.
     static bool ContainsIllegalCharacters(std::string_view name);
+    /// Whether a name shows nothing at all: it is empty, or blank throughout.
+    static bool LooksEmpty(std::string_view name);
+    /// Whether a blank of any kind begins or ends the name, which would let it pass for another.
+    static bool HasBlankAtAnEnd(std::string_view name);
 };
 
 }  // namespace quelora

@@ -59,12 +59,17 @@ void SaveUIWindow::OnSaveButtonClicked(const std::string& fileName) {
     _saveFileName->SetText(fileName);
 }
 
-const char* SaveUIWindow::Refusal() const {
+std::string SaveUIWindow::TypedName() const {
     const std::string& typed = _saveFileName->Text();
+    return StaticFunctions::LooksEmpty(typed) ? "" : typed;
+}
+
+const char* SaveUIWindow::Refusal() const {
+    const std::string typed = TypedName();
     if (typed.empty() && _chosenName.empty()) return "NO_FILE_SELECTED_TEXT";
     const BadWordFilter& filter = BadWordFilter::Instance();
     if (filter.Contains(typed) || filter.Contains(_chosenName)) return "INVALID_FILE_NAME_TEXT";
-    if (typed.starts_with(' ') || typed.ends_with(' ')) return "INVALID_FILE_NAME_TEXT";
+    if (StaticFunctions::HasBlankAtAnEnd(typed)) return "INVALID_FILE_NAME_TEXT";
     if (IsReserved(typed) || IsReserved(_chosenName)) return "AUTOSAVE_FILE_NAME_NOT_ALLOWED_TEXT";
     return typed.empty() || IsWellFormed(typed) ? nullptr : "INVALID_FILE_NAME_TEXT";
 }
@@ -73,7 +78,7 @@ void SaveUIWindow::SaveFile() {
     if (const char* refusal = Refusal()) {
         return GameManager::CreateErrorWindow(WhileOpen(&SaveUIWindow::CancelSave), refusal, "ERROR_TITLE_TEXT");
     }
-    const std::string& typed = _saveFileName->Text();
+    const std::string typed = TypedName();
     if (!typed.empty() && std::ranges::count(MapNames({".meta", ".dat"}), typed) == 0) return Save();
     AskToOverwrite();
     if (typed.empty()) SetUIActive(false);
@@ -86,7 +91,7 @@ void SaveUIWindow::AskToOverwrite() {
 
 void SaveUIWindow::Save() {
     SetUIActive(true);
-    const std::string& typed = _saveFileName->Text();
+    const std::string typed = TypedName();
     if (LevelEditorSaveLoad::SaveLevel(LevelEditorSaveLoad::MapsFolder(), typed.empty() ? _chosenName : typed)) {
         BackToEditor();
     }

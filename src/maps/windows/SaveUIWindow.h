@@ -27,6 +27,8 @@ public:
 
 private:
     void ReadGamepad() override;
+    /// What the field holds. A name that shows nothing counts as none, as it would to the player.
+    std::string TypedName() const;
     /// The key of the term that says why the name will not do, or null.
     const char* Refusal() const;
     void AskToOverwrite();

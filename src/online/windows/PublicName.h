@@ -11,7 +11,7 @@ inline constexpr std::size_t SHORTEST = 5;
 inline constexpr std::size_t LONGEST_FOR_A_MAP = 24;
 inline constexpr std::size_t LONGEST_FOR_A_PLAYER = 25;
 
-/// Letters, digits and spaces, on one line and with no space at either end. Rude words are the filter's concern.
+/// Letters, digits and spaces, on one line and with no blank at either end. Rude words are the filter's concern.
 bool IsWellFormed(std::string_view name, std::size_t longest);
 
 }  // namespace quelora::PublicName

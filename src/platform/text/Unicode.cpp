@@ -76,6 +76,11 @@ bool IsWhiteSpace(char32_t character) {
     return u_isUWhiteSpace(static_cast<UChar32>(character));
 }
 
+bool IsBlank(char32_t character) {
+    const auto c = static_cast<UChar32>(character);
+    return u_isUWhiteSpace(c) || u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
 std::string Trim(std::string_view text) {
     const std::u32string characters = Decode(text);
     std::u32string_view rest = characters;

@@ -22,6 +22,9 @@ bool IsLetter(char32_t character);
 /// A decimal digit of any script.
 bool IsDigit(char32_t character);
 bool IsWhiteSpace(char32_t character);
+/// White space, or a character that is drawn as nothing, such as a zero-width space, a joiner or a filler: what a
+/// reader cannot tell from nothing.
+bool IsBlank(char32_t character);
 
 /// Without the white space at both ends.
 std::string Trim(std::string_view text);
