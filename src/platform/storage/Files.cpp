@@ -78,7 +78,7 @@ std::string DamagedCopy(const std::string& path, int copy) {
     return copy == 1 ? fmt::format("{}{}", path, DAMAGED_SUFFIX) : fmt::format("{}{}-{}", path, DAMAGED_SUFFIX, copy);
 }
 
-/// Renaming needs neither free space nor the right to read the file.
+/// Renames unless the new name is taken. Renaming needs neither free space nor the right to read the file.
 std::error_code MoveUnlessTaken(const std::string& from, const std::string& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
     // A file system that cannot promise it leaves a moment in which another game could take the name first.
