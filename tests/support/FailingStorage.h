@@ -42,7 +42,7 @@ public:
             return;
         }
         calls.Write = [this, fault](int file, const void* bytes, std::size_t count) {
-            return fault == Fault::ShortWrites ? WriteHalf(file, bytes, count) : WriteNothing(file);
+            return fault == Fault::ShortWrites ? WriteHalf(file, bytes, count) : WriteNothing(file, count);
         };
         calls.Close = [this](int file) {
             if (_owed.contains(file) && _owed[file] > 0) _hasLostBytes = true;
@@ -86,10 +86,10 @@ private:
         return written;
     }
 
-    long WriteNothing(int file) {
+    long WriteNothing(int file, std::size_t count) {
         _hasFailed = true;
         // Ends a write that would otherwise take nothing for ever.
-        if (!_owed.try_emplace(file, 0).second) {
+        if (!_owed.try_emplace(file, count).second) {
             _wasAskedAgain = true;
             return Fail(EIO);
         }
@@ -98,7 +98,7 @@ private:
 
     int _callsLeft = -1;
     FileCalls _before;
-    /// By open file: the bytes of its first write call that have not reached it yet.
+    /// By open file that has been written to: the bytes of its first write call that have not reached it yet.
     std::map<int, std::size_t> _owed;
     bool _hasFailed = false, _hasLostBytes = false, _wasAskedAgain = false;
 };
