@@ -42,28 +42,33 @@ std::string FileOfCurrentMap(const std::string& fileName) {
     return FileIn(LocalFolder(), fileName);
 }
 
-ProgressList ReadProgress(const std::string& fileName) {
+/// An empty list when the file is missing, and a failure, which is logged, when it cannot be read.
+Result<ProgressList> ReadProgress(const std::string& fileName) {
     const std::string path = FileOfCurrentMap(fileName);
-    if (!Files::Exists(path)) return {};
+    if (!Files::Exists(path)) return ProgressList();
     auto list = Files::Read(path).and_then(ProgressList::Decode);
     if (!list) {
         Log::Error("Failed to deserialize the progress of {}: {}", fileName, list.error());
-        return {};
+        return list;
     }
     Log::Info("Found {} completed objectives for {}", list->Names().size(), fileName);
-    return std::move(*list);
+    return list;
 }
 
 }  // namespace
 
 std::vector<std::string> ObjectivesSaveLoad::CollectCompletedObjectives(const std::string& fileName) {
-    return ReadProgress(fileName).Names();
+    return ReadProgress(fileName).value_or(ProgressList()).Names();
 }
 
 void ObjectivesSaveLoad::SaveCompletedObjective(const std::string& objectiveName, const std::string& fileName) {
-    ProgressList list = ReadProgress(fileName);
+    const auto read = ReadProgress(fileName);
+    ProgressList list = read.value_or(ProgressList());
     if (!list.Add(objectiveName)) return;
-    if (const auto written = Files::Write(FileOfCurrentMap(fileName), list.Encode()); !written) {
+    const std::string path = FileOfCurrentMap(fileName);
+    // A file that cannot be read may still hold earlier finds.
+    const Result<> nothingToLose = read ? Result<>() : Files::KeepDamaged(path);
+    if (const auto written = nothingToLose.and_then([&] { return Files::Write(path, list.Encode()); }); !written) {
         Log::Error("Failed to store a find: {}", written.error());
         GameManager::CreateErrorWindow({}, "UNABLE_TO_SAVE_MAP_WRITE_FAIL_TEXT", "ERROR_TITLE_TEXT");
     }

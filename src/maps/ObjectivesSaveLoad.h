@@ -17,7 +17,8 @@ public:
     /// None when the file is missing or unreadable.
     static std::vector<std::string> CollectCompletedObjectives(const std::string& fileName);
 
-    /// When the file cannot be written, the player is told.
+    /// A file that cannot be read is kept as a ".damaged" copy before a fresh one is written. When the file cannot be
+    /// written, the player is told.
     static void SaveCompletedObjective(const std::string& objectiveName, const std::string& fileName);
 
     static void ClearCurrentLevelProgress(const std::string& fileName, const Action& afterClearing = {});

@@ -244,10 +244,14 @@ TEST_F(MapFilesJourney, ProgressIsKeptForEachMapAndAnOnlineNameStaysInItsFolder)
     EXPECT_FALSE(ObjectivesSaveLoad::RemoteSaveFileExists());
 }
 
-TEST_F(MapFilesJourney, DamagedProgressReadsAsNoneAndStartsAfresh) {
+TEST_F(MapFilesJourney, DamagedProgressReadsAsNoneAndIsKeptBeforeTheNextFind) {
     Start();
-    for (const std::string& damaged : {std::string(), Envelope("{}"), ProgressList().Encode().substr(0, 100)}) {
-        Put(DataPath("SaveFiles/Progress/Village.dat"), damaged);
+    const std::string file = DataPath("SaveFiles/Progress/Village.dat");
+    const std::string envelope = Envelope("{}"), cut = ProgressList().Encode().substr(0, 100);
+    const std::pair<std::string, std::string> damagedAndCopy[] = {
+        {"", ""}, {envelope, ".damaged"}, {cut, ".damaged-2"}, {"", ""}};
+    for (const auto& [damaged, copy] : damagedAndCopy) {
+        Put(file, damaged);
         const auto before = AllFiles();
         EXPECT_THAT(ObjectivesSaveLoad::CollectCompletedObjectives("Village"), IsEmpty());
         EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Failed to deserialize ")));
@@ -257,20 +261,29 @@ TEST_F(MapFilesJourney, DamagedProgressReadsAsNoneAndStartsAfresh) {
         TakeErrors();
         EXPECT_THAT(ObjectivesSaveLoad::CollectCompletedObjectives("Village"), ElementsAre("4"));
         EXPECT_FALSE(GameManager::IsDialogOpen());
+        if (!copy.empty()) {
+            EXPECT_EQ(Files::Read(file + copy), damaged);
+        }
     }
+    EXPECT_THAT(Files::List(DataPath("SaveFiles/Progress")),
+                ElementsAre("Village.dat", "Village.dat.damaged", "Village.dat.damaged-2"));
+    EXPECT_EQ(Files::Read(file + ".damaged"), envelope);
 }
 
 TEST_F(MapFilesJourney, DamagedOptionsAreKeptBesideTheDefaults) {
     const std::string uneven = Envelope(R"({"MusicVolume":1,"LastPlayedInLevelData":{"keys":["a"],"values":[]}})");
     const std::string cut = R"({"MusicVolume":1,"RandomIOSID":"precious)";
-    const std::pair<std::string, std::string> damagedAndKept[] = {{uneven, uneven}, {cut, cut}, {"", cut}};
-    for (const auto& [damaged, kept] : damagedAndKept) {
+    const std::pair<std::string, std::string> damagedAndCopy[] = {{uneven, ".damaged"}, {cut, ".damaged-2"}, {"", ""}};
+    for (const auto& [damaged, copy] : damagedAndCopy) {
         Stop();
         Put(OptionsPath(), damaged);
         Start();
-        EXPECT_EQ(Files::Read(OptionsPath() + ".damaged"), kept);
+        if (!copy.empty()) {
+            EXPECT_EQ(Files::Read(OptionsPath() + copy), damaged);
+        }
         EXPECT_EQ(Files::Read(OptionsPath()).and_then(RecordEnvelope::Decode<OptionsToSave>).value().MusicVolume, 35);
     }
+    EXPECT_EQ(Files::Read(OptionsPath() + ".damaged"), uneven);
 }
 
 TEST_F(MapFilesJourney, HandWrittenOptionsAreReadAndAnUnknownLanguageIsEnglish) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "platform/audio/Mixer.h"
@@ -69,6 +70,8 @@ Result<std::unique_ptr<Engine>> Engine::Start(const EngineOptions& options) {
 }
 
 Result<> Engine::Open(const EngineOptions& options) {
+    // Past a limit on the size of files, a write then fails as on a full disk instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     auto settings = Settings::Load(options.SettingsFile);
     if (!settings) return Failure(settings.error());
     ConcealSecrets(*settings);

@@ -17,7 +17,7 @@ int CreateForOwner(const char* path) {
 
 }  // namespace
 
-FileCalls::FileCalls() : Create(CreateForOwner), Write(write), Flush(fsync), Close(close), Rename(rename) {}
+FileCalls::FileCalls() : Create(CreateForOwner), Write(write), Flush(fsync), Close(close), Rename(rename), Read(read) {}
 
 FileCalls& FileCalls::Current() {
     static FileCalls& calls = RunState<FileCalls>();

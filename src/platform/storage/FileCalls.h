@@ -5,8 +5,8 @@
 
 namespace quelora {
 
-/// The system calls that `Files::Write` is made of, so that a test can make each one fail as a full disk would.
-/// Like the real ones they return -1 and set `errno`.
+/// The system calls that `Files::Write` is made of, and the one that `Files::Read` reads with, so that a test can make
+/// each one fail as a full or failing disk would. Like the real ones they return -1 and set `errno`.
 struct FileCalls {
     /// The real calls.
     FileCalls();
@@ -19,6 +19,7 @@ struct FileCalls {
     std::function<int(int file)> Flush;
     std::function<int(int file)> Close;
     std::function<int(const char* from, const char* to)> Rename;
+    std::function<long(int file, void* bytes, std::size_t count)> Read;
 };
 
 }  // namespace quelora

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/base/ParseNumber.h"
 #include "platform/storage/FileCalls.h"
@@ -20,6 +20,10 @@ namespace fs = std::filesystem;
 
 /// Followed by the id of the writing process, so that two running games never share a temporary file.
 constexpr std::string_view TEMPORARY_PREFIX = ".partial-";
+
+constexpr std::string_view DAMAGED_SUFFIX = ".damaged";
+/// A file that is found damaged at every start fills no more than this many names.
+constexpr int MOST_DAMAGED_COPIES = 100;
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -34,12 +38,28 @@ std::optional<pid_t> WriterOfTemporary(std::string_view name) {
     return ParseNumber<pid_t>(name.substr(TEMPORARY_PREFIX.size()));
 }
 
+/// Fills `content`. A file that has become shorter since it was measured fails.
+std::error_code ReadAll(int file, std::string& content) {
+    const FileCalls& calls = FileCalls::Current();
+    for (std::size_t done = 0; done < content.size();) {
+        const long count = calls.Read(file, content.data() + done, content.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return LastError();
+        if (count == 0) return std::make_error_code(std::errc::io_error);
+        done += count;
+    }
+    return {};
+}
+
 std::error_code WriteAndFlush(int file, std::string_view content) {
     const FileCalls& calls = FileCalls::Current();
     while (!content.empty()) {
         const long written = calls.Write(file, content.data(), content.size());
-        if (written < 0 && errno != EINTR) return LastError();
-        if (written > 0) content.remove_prefix(written);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return LastError();
+        // A disk that takes nothing and says nothing would be asked again for ever.
+        if (written == 0) return std::make_error_code(std::errc::io_error);
+        content.remove_prefix(written);
     }
     return calls.Flush(file) == 0 ? std::error_code() : LastError();
 }
@@ -52,6 +72,19 @@ std::error_code WriteThenRename(const std::string& temporary, const std::string&
     if (calls.Close(file) != 0 && !error) error = LastError();
     if (!error && calls.Rename(temporary.c_str(), path.c_str()) != 0) error = LastError();
     return error;
+}
+
+std::string DamagedCopy(const std::string& path, int copy) {
+    return copy == 1 ? fmt::format("{}{}", path, DAMAGED_SUFFIX) : fmt::format("{}{}-{}", path, DAMAGED_SUFFIX, copy);
+}
+
+/// Renames unless the new name is taken. Renaming needs neither free space nor the right to read the file.
+std::error_code MoveUnlessTaken(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+    // A file system that cannot promise it leaves a moment in which another game could take the name first.
+    if (errno != EINVAL) return LastError();
+    if (access(to.c_str(), F_OK) == 0) return std::make_error_code(std::errc::file_exists);
+    return rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : LastError();
 }
 
 /// Makes a rename outlast a power cut. The new file is in place by now, so a failure here is not the write's.
@@ -75,12 +108,12 @@ Result<std::string> Read(const std::string& path, std::size_t maxBytes) {
     if (error) return Cannot("read", path, error);
     if (size > maxBytes) return Cannot("read", path, std::make_error_code(std::errc::file_too_large));
 
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return Cannot("read", path, LastError());
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return Cannot("read", path, LastError());
     std::string content(size, '\0');
-    if (!file.read(content.data(), static_cast<std::streamsize>(size))) {
-        return Cannot("read", path, std::make_error_code(std::errc::io_error));
-    }
+    error = ReadAll(file, content);
+    close(file);
+    if (error) return Cannot("read", path, error);
     return content;
 }
 
@@ -122,12 +155,13 @@ std::vector<std::string> List(const std::string& folder) {
 }
 
 Result<> KeepDamaged(const std::string& path) {
-    const std::string kept = path + ".damaged";
     std::error_code error;
-    // An empty file has nothing to save, and must not take the place of one that had.
-    if (Exists(kept) && fs::is_empty(path, error)) return {};
-    // Renaming needs neither free space nor the right to read the file.
-    fs::rename(path, kept, error);
+    // An empty file has nothing to keep.
+    if (fs::is_empty(path, error) && !error) return {};
+    for (int copy = 1; copy <= MOST_DAMAGED_COPIES; ++copy) {
+        error = MoveUnlessTaken(path, DamagedCopy(path, copy));
+        if (error != std::errc::file_exists) break;
+    }
     if (error) return Cannot("keep", path, error);
     return {};
 }

@@ -33,7 +33,8 @@ Result<> CreateFolder(const std::string& path);
 /// The names (not paths) of the files in a folder, sorted; none when the folder is missing.
 std::vector<std::string> List(const std::string& folder);
 
-/// Moves a file that cannot be read to `path` + ".damaged", so that writing a fresh one loses nothing.
+/// Moves a file that cannot be read aside, so that writing a fresh one loses nothing: to `path` + ".damaged", or when
+/// that is taken to ".damaged-2", ".damaged-3" and so on. A copy is never overwritten. An empty file is left in place.
 Result<> KeepDamaged(const std::string& path);
 
 /// Whether `name` can only mean an entry of the folder that it is appended to.

@@ -10,7 +10,11 @@
 #include <set>
 
 #include "journeys/SeekerJourney.h"
+#include "map-service/LoopbackServer.h"
+#include "map-service/MapService.h"
 #include "maps/LevelData.h"
+#include "online/records/ServerConnectionData.h"
+#include "online/records/ServiceReply.h"
 #include "platform/storage/FileCalls.h"
 #include "platform/ui/controls/Button.h"
 #include "support/FilesBelow.h"
@@ -81,17 +85,28 @@ private:
 /// which is killed in the middle of one of its writes.
 class SuddenDeathJourney : public SeekerJourney {
 protected:
+    using Scripts = ServerConnectionData;
+
+    /// The stand-in service holds somebody else's map, and the player has signed in once, so that the victim asks the
+    /// service for nothing that changes what it answers.
     void PrepareFirstFolder() {
+        PublishAMap();
+        Start(Online());
+        const RoutineHandle signingIn =
+            GameManager::Instance->StartRoutine(GameManager::Instance->SignInPlayedWithoutLogin("Robin"));
+        RunUntil("the sign-in", [&] { return !signingIn.IsRunning(); });
         ObjectSavingInfo crates{CRATE};
         for (int i = 0; i < CRATES; ++i) {
             const int column = i % 20, row = i / 20;
             crates.ObjectData.push_back(
                 {.ObjectName = std::to_string(i), .Location = {column * 1.0f, row * 1.0f}, .DepthLayer = 9});
         }
-        Edit({crates});
+        Put(MapPath("Village.quelora"), RecordEnvelope::Encode(SaveInfo{.ObjectsSavingList = {crates}}));
         Stop();
-        for (const char* folder : {"Progress", "RemoteProgress"})
-            fs::create_directories(DataPath("SaveFiles/") + folder);
+        // Each folder that a write creates a file in is watched from the start.
+        for (const char* folder : {"SaveFiles/Progress", "SaveFiles/RemoteProgress", "SaveFiles/OnlineMapInfo",
+                                   "LocalFiles/OnlineMapInfo", "LocalFiles/DownloadedMaps"})
+            fs::create_directories(DataPath(folder));
         fs::copy(DataPath(), DataPath("", "first"), fs::copy_options::recursive);
         for (const auto& [file, content] : FilesBelow(DataPath())) _versions[file].insert(content);
     }
@@ -104,6 +119,47 @@ protected:
             ++_writes;
             return rename(from, to);
         };
+    }
+
+    Launch Online() const { return {.Settings = _service->GameSettings(_server->Address())}; }
+
+    /// Somebody else's map, for the player to keep.
+    void PublishAMap() {
+        const std::string device = "device of Marian";
+        const auto ask = [this](const char* script, MapStore::Items items, const std::string& levelName = "") {
+            return ServiceReply::Split(_service->Answer(script, std::move(items), levelName).value());
+        };
+        ask(Scripts::RegisterPlayer, {"5", device, "Marian"});
+        const std::string author = ask(Scripts::GetRegisteredPlayer, {"5", device, "Marian"}).at(1);
+        const std::string map =
+            ask(Scripts::SaveFileScriptName, {RecordEnvelope::Encode(SaveInfo()), author, device}, "Old Mill").at(1);
+        ask(Scripts::VerificationScriptFileName, {map, author, device});
+    }
+
+    /// Makes the map a favourite and no favourite, and downloads it and removes the download, by turns.
+    void KeepTheOnlineMap() {
+        Click("OnlineMaps");
+        WaitFor("OnlineMenuUIWindow");
+        AllowForTheService();
+        Click("OnlineButton");
+        WaitFor("SelectionGroup/Scroll View");
+        AllowForTheService();
+        for (int i = 0; i < 3; ++i) {
+            Click("FavoriteMapButton");
+            if (i > 0) Click("DownloadMapButton");
+            Click("DownloadMapButton");
+            RunUntil("the download",
+                     [&] { return Find("ExampleButton").Find("DownloadMapButton/Remove")->IsActive(); });
+        }
+        Click("EditorLevelSelectionUIWindow/BackButton");
+        Click("OnlineMenuUIWindow/LayoutGroup/BackButton");
+        WaitUntilLoaded();
+    }
+
+    /// The victim waits as long for an answer of the service, in real time, before it goes on.
+    void AllowForTheService() {
+        WaitUntilLoaded();
+        Seconds(1);
     }
 
     void OpenLoadWindow() {
@@ -119,6 +175,7 @@ protected:
         Key("Escape");
         Click("QuitButton");
         WaitUntilLoaded();
+        KeepTheOnlineMap();
         OpenLoadWindow();
         Click("Map Village");
         Click("LoadUIWindowMobile/LoadButton");
@@ -149,19 +206,29 @@ protected:
 
     std::map<std::string, std::set<std::string>> _versions;
     int _writes = 1;
+
+private:
+    TemporaryFolder _serviceFolder;
+    std::unique_ptr<MapService> _service = MapService::Open(_serviceFolder.Path()).value();
+    std::unique_ptr<LoopbackServer> _server =
+        LoopbackServer::Start(std::bind_front(&MapService::Serve, _service.get())).value();
 };
 
 TEST_F(SuddenDeathJourney, EveryFileIsTheOldOneOrTheNewOne) {
     PrepareFirstFolder();
-    StartWithoutWaiting();
+    StartWithoutWaiting(Online());
     NoteEveryWrite();
     PlayAndBuild();
     Stop();
     const std::string commands = DataPath("commands", "script"), folder = DataPath("", "victim");
     const std::string settings = DataPath("settings.toml", "script");
     Put(commands, Transcript());
-    Put(settings, "");
+    Put(settings, Online().Settings);
     ASSERT_GT(_versions.at("SaveFiles/Maps/Village.quelora").size(), 4);
+    for (const char* file :
+         {"SaveFiles/OnlineMapInfo/FavoriteMaps.quelora", "LocalFiles/OnlineMapInfo/DownloadedMapInfo.quelora",
+          "LocalFiles/DownloadedMaps/Old Mill_1.quelora"})
+        ASSERT_TRUE(_versions.contains(file)) << file;
 
     std::mt19937 dice(FromEnvironment("QUELORA_SEED", 1));
     const int kills = FromEnvironment("QUELORA_KILLS", KILLS);

@@ -1,5 +1,6 @@
 #include "platform/storage/Files.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -73,6 +74,26 @@ TEST_F(Storage, WhatCannotBeReadOrWrittenIsRefused) {
     EXPECT_FALSE(Files::Read(folder.Path()));
     EXPECT_FALSE(Files::Read(folder / "missing"));
     EXPECT_FALSE(DataFolder::Open(file + "/data"));
+}
+
+TEST_F(Storage, ADamagedFileIsKeptWithoutEverOverwritingAnEarlierCopy) {
+    constexpr int MORE_THAN_ARE_KEPT = 1000;
+    int kept = 0;
+    for (; kept < MORE_THAN_ARE_KEPT; ++kept) {
+        ASSERT_TRUE(Files::Write(file, std::to_string(kept)));
+        if (!Files::KeepDamaged(file)) break;
+    }
+    ASSERT_LT(kept, MORE_THAN_ARE_KEPT);
+    EXPECT_EQ(Files::Read(file), std::to_string(kept));
+    EXPECT_EQ(Files::Read(file + ".damaged"), "0");
+    EXPECT_EQ(Files::Read(file + ".damaged-2"), "1");
+    EXPECT_EQ(Files::Read(fmt::format("{}.damaged-{}", file, kept)), std::to_string(kept - 1));
+    EXPECT_EQ(EntriesOnDisk(), kept + 1);
+
+    ASSERT_TRUE(Files::Write(folder / "empty", ""));
+    EXPECT_TRUE(Files::KeepDamaged(folder / "empty"));
+    EXPECT_TRUE(Files::Exists(folder / "empty"));
+    EXPECT_FALSE(Files::KeepDamaged(folder / "missing"));
 }
 
 TEST_F(Storage, PreferencesOutlastTheRun) {
