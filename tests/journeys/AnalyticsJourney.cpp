@@ -1,18 +1,22 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "journeys/MapJourney.h"
+#include "maps/OptionsSaveLoad.h"
 #include "platform/base/Log.h"
 #include "platform/device/AnalyticsClient.h"
 #include "platform/device/Application.h"
 #include "platform/net/Http.h"
 #include "platform/storage/Preferences.h"
 #include "services/analytics/QueloraAnalytics.h"
+#include "support/FailingStorage.h"
 
 namespace quelora {
 namespace {
@@ -20,7 +24,9 @@ namespace {
 using Json = nlohmann::json;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::StartsWith;
 
 /// The game with an analytics service on loopback.
@@ -157,6 +163,38 @@ TEST_F(AnalyticsJourney, ErrorsAreForwardedWithoutRepeatsOrSecrets) {
     EXPECT_THAT(TakeErrors(), Contains("Refused *** for ***"));
     EXPECT_THAT(TakeHits(),
                 ElementsAre("(Error)A:\n", "(Error)Refused *** for ***:\n", "(Error)A:\n", "(Error)\uFFFD:\n"));
+}
+
+TEST_F(AnalyticsJourney, AnErrorNamesFilesWithoutThePlayersHomeFolder) {
+    StartReporting();
+    Settle();
+    TakeHits();
+    // The data folder lies in the home folder, as it does by default.
+    const std::string home = std::filesystem::path(DataPath()).parent_path();
+    const char* variable = std::getenv("HOME");
+    const std::optional<std::string> homeBefore = variable ? std::optional<std::string>(variable) : std::nullopt;
+    setenv("HOME", (home + "/").c_str(), 1);
+
+    {
+        const FailingStorage fullDisk(0);
+        OptionsSaveLoad::SaveOptions();
+    }
+    const std::pair<std::string, std::string> lines[] = {
+        {DataPath("SaveFiles/Progress/Mill.dat") + " is damaged", "SaveFiles/Progress/Mill.dat is damaged"},
+        {"cannot read " + home + "/.config/quelora/settings.toml", "cannot read ~/.config/quelora/settings.toml"},
+        {"nothing in [" + home + "]", "nothing in [~]"},
+        {"another's " + home + "2/x", "another's " + home + "2/x"},
+    };
+    for (const auto& [line, hit] : lines) Log::Error("{}", line);
+    Settle();
+    homeBefore ? setenv("HOME", homeBefore->c_str(), 1) : unsetenv("HOME");
+    TakeErrors();
+
+    std::vector<testing::Matcher<std::string>> hits{MatchesRegex(
+        "\\(Error\\)Failed to write to options file, msg: cannot [a-z]+ SaveFiles/Settings/[^ ]+: No space "
+        "left on device:\n")};
+    for (const auto& [line, hit] : lines) hits.push_back("(Error)" + hit + ":\n");
+    EXPECT_THAT(TakeHits(), ElementsAreArray(hits));
 }
 
 TEST_F(AnalyticsJourney, WithoutASafeAddressNothingIsSentOrQueued) {

@@ -32,6 +32,7 @@ public:
                 {"Empty", Answer{""}},
                 {"CutShort", Answer{good + summary, 200, CutShort}},
                 {"Stalled", Answer{.How = Stalled}},
+                {"Trickles", Answer{.How = Trickles}},
                 {"TooLarge", Answer{.How = Endless}},
                 {"OnlyAStatus", Answer{"0"}, true},
                 {"BadBase64", Answer{"0\t!!!!" + summary}, true},
@@ -72,12 +73,28 @@ protected:
         answer ? AnswerWith(script, *answer) : SetReachable(false);
         const std::size_t before = Requests(script).size();
         action();
-        if (!answer || answer->How != Answer::Manner::Stalled) return;
+        if (!answer || (answer->How != Answer::Manner::Stalled && answer->How != Answer::Manner::Trickles)) return;
         RunUntil("the request", [&] { return Requests(script).size() > before; });
         Frames(2);
+        answer->How == Answer::Manner::Stalled ? WaitOutAStall() : WaitOutATrickle();
+    }
+
+    void WaitOutAStall() {
         Game().LongFrame(Http::STALL_SECONDS - 1);
         EXPECT_TRUE(Http::IsBusy());
         Game().LongFrame(1);
+    }
+
+    /// A byte every 20 s never stalls. The bytes of an upload may carry the first span of 30 s, but not the next.
+    void WaitOutATrickle() {
+        constexpr double SECONDS_BETWEEN_BYTES = 20;
+        constexpr int MOST_BYTES = 4;
+        for (int i = 0; i < MOST_BYTES; ++i) {
+            Game().LongFrame(SECONDS_BETWEEN_BYTES);
+            if (!Http::IsBusy()) return;
+            Trickle();
+        }
+        ADD_FAILURE() << "A trickle passed for a connection";
     }
 
     void Against(const char* script, Routine routine) {

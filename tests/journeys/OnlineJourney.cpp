@@ -135,6 +135,20 @@ void OnlineJourney::AnswerNormally(const std::string& script) {
     _answers.erase(script);
 }
 
+void OnlineJourney::Trickle() {
+    const int letThrough = [this] {
+        const std::scoped_lock lock(_lock);
+        return ++_bytesLetThrough;
+    }();
+    _stopping.notify_all();
+    RunUntil("a byte to trickle", [&] {
+        const std::scoped_lock lock(_lock);
+        return _bytesTrickled >= letThrough;
+    });
+    // A frame's wait is plenty for one byte on loopback.
+    Frames(1);
+}
+
 std::vector<OnlineJourney::Items> OnlineJourney::Requests(const std::string& script) const {
     const std::scoped_lock lock(_lock);
     return _requests.contains(script) ? _requests.at(script) : std::vector<Items>();
@@ -159,6 +173,17 @@ void OnlineJourney::Send(const Answer& answer, httplib::Response& response) {
                                           sink.write(answer.Body.data(), answer.Body.size());
                                           return false;
                                       });
+    } else if (answer.How == Answer::Manner::Trickles) {
+        response.set_chunked_content_provider("text/plain", [this](auto, httplib::DataSink& sink) {
+            std::unique_lock lock(_lock);
+            _stopping.wait(lock, [this] { return _isStopping || _bytesLetThrough > _bytesTrickled; });
+            if (_isStopping) return false;
+            lock.unlock();
+            const bool isSent = sink.write("0", 1);
+            lock.lock();
+            ++_bytesTrickled;
+            return isSent;
+        });
     } else if (answer.How == Answer::Manner::Endless) {
         response.set_chunked_content_provider("application/octet-stream", [](auto, httplib::DataSink& sink) {
             return sink.write(std::string(MEGABYTE, '0').data(), MEGABYTE);

@@ -23,7 +23,8 @@ protected:
     static constexpr auto TRANSLATE = "translate";
 
     struct Answer {
-        enum class Manner { Whole, CutShort, Stalled, Endless };
+        /// `Trickles` sends the headers, and then a byte at each `Trickle`.
+        enum class Manner { Whole, CutShort, Stalled, Endless, Trickles };
 
         std::string Body;
         int Status = 200;
@@ -57,6 +58,8 @@ protected:
     void SetReachable(bool isReachable);
     void AnswerWith(const std::string& script, Answer answer);
     void AnswerNormally(const std::string& script);
+    /// Lets a trickling answer send one more byte, and waits until the game can have read it.
+    void Trickle();
     /// The items of each request that the script has received; for `TRANSLATE`, its body as the one item.
     std::vector<Items> Requests(const std::string& script) const;
 
@@ -65,7 +68,7 @@ private:
     /// Registers the player if need be, and gives their id and device identifier.
     Items Account(const std::string& player);
     void Serve(const std::string& path, const std::string& body, httplib::Response& response);
-    static void Send(const Answer& answer, httplib::Response& response);
+    void Send(const Answer& answer, httplib::Response& response);
     void StopServer();
 
     Referable _logReader;
@@ -78,6 +81,8 @@ private:
     std::map<std::string, Answer> _answers;
     std::map<std::string, std::vector<Items>> _requests;
     bool _isStopping = false;
+    int _bytesLetThrough = 0, _bytesTrickled = 0;
+    /// Told of a change to any of the three above.
     std::condition_variable _stopping;
     std::unique_ptr<LoopbackServer> _server;
 };

@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <condition_variable>
+#include <mutex>
+
 #include "map-service/LoopbackServer.h"
 #include "platform/base/RunState.h"
+#include "platform/base/Time.h"
 #include "platform/net/Http.h"
 
 namespace quelora {
@@ -12,9 +16,25 @@ namespace {
 
 using namespace testing;
 
+/// The one that asks for a POST to be sent again as it was.
+constexpr int TEMPORARY_REDIRECT = 307;
+
 class HttpClientTest : public Test {
+    // Before the server, which may be using them until it has stopped.
+    std::mutex _paceLock;
+    std::condition_variable _paced;
+    std::size_t _bytesLetThrough = 0, _bytesSent = 0;
+    bool _isEnding = false;
+
 protected:
-    ~HttpClientTest() override { ResetRunState(); }
+    ~HttpClientTest() override {
+        {
+            const std::scoped_lock lock(_paceLock);
+            _isEnding = true;
+        }
+        _paced.notify_all();
+        ResetRunState();
+    }
 
     static Result<std::string> Fetch(HttpRequest request) {
         const auto transfer = Http::Start(std::move(request));
@@ -22,11 +42,36 @@ protected:
         return *transfer->Outcome;
     }
 
-    /// "/to/ADDRESS" redirects there; anything else is echoed.
+    /// "/to/ADDRESS" redirects there, as a service that has moved would; "/paced" sends the bytes of `LetThrough`;
+    /// anything else is echoed.
     void Serve(const std::string& path, const std::string& body, httplib::Response& response) {
         ++Received;
-        path.starts_with("/to/") ? response.set_redirect(path.substr(4))
-                                 : response.set_content(path + body, "text/plain");
+        if (path.starts_with("/to/")) return response.set_redirect(path.substr(4), TEMPORARY_REDIRECT);
+        if (path != "/paced") return response.set_content(path + body, "text/plain");
+        // Of the largest size, so that the game can tell how much of it has arrived.
+        response.set_content_provider(
+            Http::MAX_ANSWER_BYTES, "application/octet-stream", [this](auto, auto, httplib::DataSink& sink) {
+                std::unique_lock lock(_paceLock);
+                _paced.wait(lock, [this] { return _isEnding || _bytesLetThrough > _bytesSent; });
+                if (_isEnding) return false;
+                const std::string bytes(_bytesLetThrough - _bytesSent, '0');
+                _bytesSent = _bytesLetThrough;
+                lock.unlock();
+                return sink.write(bytes.data(), bytes.size());
+            });
+    }
+
+    /// Lets the paced answer send so many more bytes, and moves the transfer on until they have arrived or it has
+    /// ended.
+    void LetThrough(std::size_t count, const HttpTransfer& transfer) {
+        std::size_t sent = 0;
+        {
+            const std::scoped_lock lock(_paceLock);
+            sent = _bytesLetThrough += count;
+        }
+        _paced.notify_all();
+        const float arrived = static_cast<float>(sent) / static_cast<float>(Http::MAX_ANSWER_BYTES);
+        while (!transfer.Outcome && transfer.DownloadProgress < arrived) Http::Poll();
     }
 
     std::atomic<int> Received = 0;
@@ -41,13 +86,64 @@ TEST_F(HttpClientTest, AFormArrivesEscapedInOrderAndWholeHoweverLarge) {
     EXPECT_TRUE(echo == "/data=a%2Bb%2F%3D&b%26c=%C3%A9%20" + large);
 }
 
-TEST_F(HttpClientTest, ItStaysWithTheSchemeItWasGiven) {
-    EXPECT_EQ(Fetch({Here + "/to//there"}).value(), "/there");
-    for (const std::string& url :
-         {Here + "/to/file:///etc/passwd", Here + "/to/https" + Here.substr(4), std::string("file:///etc/passwd")}) {
-        EXPECT_EQ(Fetch({url}).error(), "Unsupported protocol") << url;
+TEST_F(HttpClientTest, ARedirectIsAFailureAndNothingIsSentWhereItPoints) {
+    const auto elsewhere = LoopbackServer::Start([this](auto&&... request) { Serve(request...); }).value();
+    const std::string targets[] = {elsewhere->Address() + "/",
+                                   "http://localhost:" + std::to_string(Server->Port()) + "/", Here + "/there",
+                                   "https" + Here.substr(4) + "/", "file:///etc/passwd"};
+    for (const std::string& target : targets) {
+        for (HttpRequest request :
+             {HttpRequest{Here + "/to/" + target}, HttpRequest::Form(Here + "/to/" + target, {{"data", "sealed"}})}) {
+            EXPECT_EQ(Fetch(std::move(request)).error(), "HTTP status 307") << target;
+        }
+    }
+    EXPECT_EQ(Received, 2 * std::size(targets));
+    EXPECT_EQ(Fetch({"file:///etc/passwd"}).error(), "Unsupported protocol");
+}
+
+struct Pace {
+    const char* Name;
+    /// Each step, the game's clock moves on by so many seconds and then the answer sends so many bytes.
+    double Seconds;
+    std::size_t Bytes;
+    /// Empty when the whole answer, of the largest size, arrives.
+    std::string Failure;
+    /// The game's time by which it ends.
+    double EndsBy;
+
+    friend void PrintTo(const Pace& pace, std::ostream* out) { *out << pace.Name; }
+};
+
+class HttpPaceTest : public HttpClientTest, public WithParamInterface<Pace> {};
+
+TEST_P(HttpPaceTest, ATransferEndsBrokenOnceItCrawlsButNotOnASlowLine) {
+    const Pace& pace = GetParam();
+    const auto transfer = Http::Start({Here + "/paced"});
+    while (Received == 0) Http::Poll();
+    while (!transfer->Outcome && Time::Now() < pace.EndsBy) {
+        Time::BeginFrame(pace.Seconds);
+        Http::Poll();
+        if (!transfer->Outcome) LetThrough(pace.Bytes, *transfer);
+    }
+    ASSERT_TRUE(transfer->Outcome) << "still going at " << Time::Now() << " s";
+    if (pace.Failure.empty()) {
+        ASSERT_TRUE(*transfer->Outcome) << transfer->Outcome->error();
+        EXPECT_EQ(transfer->Outcome->value().size(), Http::MAX_ANSWER_BYTES);
+    } else {
+        EXPECT_EQ(transfer->Outcome->error(), pace.Failure);
     }
 }
+
+constexpr std::size_t SLOW_LINE_SECONDS = 16;
+
+INSTANTIATE_TEST_SUITE_P(, HttpPaceTest,
+                         Values(Pace{"Trickles", 20, 1, "The transfer is too slow", 2 * Http::STALL_SECONDS},
+                                Pace{"CrawlsAboveTheFloor", 10, 1000, "The time limit has passed",
+                                     Http::LONGEST_SECONDS + 10},
+                                Pace{"SlowPhoneLine", SLOW_LINE_SECONDS,
+                                     SLOW_LINE_SECONDS* static_cast<std::size_t>(Http::SLOW_LINE_BYTES_PER_SECOND), "",
+                                     Http::LONGEST_SECONDS}),
+                         PrintToStringParamName());
 
 TEST_F(HttpClientTest, ACertificateThatNobodyVouchesForIsRefused) {
     const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),

@@ -34,7 +34,6 @@ LATE_FUNCTION(LIBRARY, curl_slist_free_all);
 
 constexpr std::chrono::seconds LONGEST_DRAIN{1};
 constexpr int DRAIN_STEP_MILLISECONDS = 10;
-constexpr long MAX_REDIRECTS = 5;
 /// A transfer gets one turn a frame, so the size of its buffers is what limits its speed.
 constexpr long BUFFER_BYTES = 512 << 10;
 constexpr auto TOO_LARGE = "The answer is too large";
@@ -77,13 +76,26 @@ public:
         Transfer->UploadProgress = Share(sent, Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_UPLOAD_T));
         Transfer->DownloadProgress = Share(received, Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T));
 
-        const curl_off_t moved = sent + received + Info<long>(CURLINFO_HEADER_SIZE);
-        if (std::exchange(_bytesMoved, moved) != moved) _movedAt = Time::Now();
-        if (Time::Now() - _movedAt >= Http::STALL_SECONDS) return Fail("The transfer has stalled");
-        if (_request.TimeLimit && Time::Now() - _startedAt >= *_request.TimeLimit) Fail("The time limit has passed");
+        if (const char* breakdown = Breakdown(sent + received + Info<long>(CURLINFO_HEADER_SIZE))) Fail(breakdown);
     }
 
 private:
+    /// Why a transfer that has moved so many bytes by now counts as broken, if it does.
+    const char* Breakdown(curl_off_t moved) {
+        const double now = Time::Now();
+        if (std::exchange(_bytesMoved, moved) != moved) _movedAt = now;
+        if (now - _movedAt >= Http::STALL_SECONDS) return "The transfer has stalled";
+        if (now - _startedAt >= _request.TimeLimit.value_or(Http::LONGEST_SECONDS)) return "The time limit has passed";
+
+        const double span = now - _spanStartedAt;
+        if (span < Http::STALL_SECONDS) return nullptr;
+        if (static_cast<double>(moved - _movedBeforeSpan) < Http::SLOWEST_BYTES_PER_SECOND * span)
+            return "The transfer is too slow";
+        _spanStartedAt = now;
+        _movedBeforeSpan = moved;
+        return nullptr;
+    }
+
     template <class T>
     bool Set(CURLoption option, T value) {
         return curl_easy_setopt(_easy, option, value) == CURLE_OK;
@@ -98,10 +110,10 @@ private:
 
     bool Configure() {
         const char* scheme = _request.Url.starts_with("http://") ? "http" : "https";
-        const bool isSafe = Set(CURLOPT_PROTOCOLS_STR, scheme) && Set(CURLOPT_REDIR_PROTOCOLS_STR, scheme) &&
+        // Not followed, a redirect ends as the failure that its status says. Followed, it would carry a sealed request,
+        // which can be replayed, to whoever it names; and a 301, 302 or 303 would turn a POST into a GET that lost it.
+        const bool isSafe = Set(CURLOPT_PROTOCOLS_STR, scheme) && Set(CURLOPT_FOLLOWLOCATION, 0L) &&
                             Set(CURLOPT_SSL_VERIFYPEER, 1L) && Set(CURLOPT_SSL_VERIFYHOST, 2L);
-        Set(CURLOPT_FOLLOWLOCATION, 1L);
-        Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(Http::MAX_ANSWER_BYTES));
         Set(CURLOPT_BUFFERSIZE, BUFFER_BYTES);
         Set(CURLOPT_UPLOAD_BUFFERSIZE, BUFFER_BYTES);
@@ -140,8 +152,8 @@ private:
     curl_slist* _headers = nullptr;
     HttpRequest _request;
     std::string _answer;
-    curl_off_t _bytesMoved = 0;
-    double _startedAt = Time::Now(), _movedAt = _startedAt;
+    curl_off_t _bytesMoved = 0, _movedBeforeSpan = 0;
+    double _startedAt = Time::Now(), _movedAt = _startedAt, _spanStartedAt = _startedAt;
 };
 
 struct Client {

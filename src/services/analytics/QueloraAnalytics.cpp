@@ -1,6 +1,10 @@
 #include "services/analytics/QueloraAnalytics.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -33,6 +37,43 @@ std::uint32_t Hash(std::string_view text) {
 std::uint32_t DeviceValue() {
     return Hash(Application::GraphicsDeviceName()) ^ Hash(Application::OperatingSystemName()) ^
            Hash(Application::ProcessorName());
+}
+
+/// What may follow a folder's name where it is the whole path or begins one.
+constexpr std::string_view PATH_ENDINGS = "/ \t\n:;,)]}'\"";
+
+/// Writes `by` for `path` wherever it stands whole, or begins a longer path.
+void Replace(std::string& text, std::string_view path, std::string_view by) {
+    for (std::size_t at = text.find(path); at != std::string::npos; at = text.find(path, at)) {
+        const std::size_t end = at + path.size();
+        if (!path.ends_with('/') && end < text.size() && PATH_ENDINGS.find(text[end]) == std::string_view::npos) {
+            at = end;
+            continue;
+        }
+        text.replace(at, path.size(), by);
+        at += by.size();
+    }
+}
+
+/// The player's home folder as the environment spells it, and as the disk does when a link leads there.
+std::vector<std::string> HomeFolders() {
+    const char* variable = std::getenv("HOME");
+    std::string home = variable ? variable : "";
+    while (home.ends_with('/')) home.pop_back();
+    // A relative one names nothing, and "." would be found in every sentence.
+    if (!home.starts_with('/')) return {};
+    std::error_code error;
+    const std::string real = std::filesystem::weakly_canonical(home, error);
+    if (error || real == home) return {home};
+    return {home, real};
+}
+
+/// A log line as it may leave the machine: the player's files are named from the data folder, and anything else in
+/// their home folder from "~", so that neither the path of that folder nor the name of the player in it goes out.
+std::string WithoutHomeFolder(std::string text) {
+    Replace(text, DataFolder::Path() + "/", "");
+    for (const std::string& home : HomeFolders()) Replace(text, home, "~");
+    return text;
 }
 
 /// Still right when the 32-bit clock wraps between the two.
@@ -126,7 +167,7 @@ std::string QueloraAnalytics::GetOfflineCachePath() const {
 void QueloraAnalytics::Callback_HandleLog(const LogMessage& message) {
     if (message.Type != LogType::Error || message.Text == prevExceptionLogString) return;
     prevExceptionLogString = message.Text;
-    AnalyticsClient->SendExceptionHit(fmt::format("(Error){}:\n", message.Text), false);
+    AnalyticsClient->SendExceptionHit(fmt::format("(Error){}:\n", WithoutHomeFolder(message.Text)), false);
 }
 
 }  // namespace quelora
