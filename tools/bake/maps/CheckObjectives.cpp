@@ -14,8 +14,8 @@ constexpr float LEAST_SHOWING = 1.0f / 3;
 constexpr float MASK_DENSITY = 100;
 constexpr int OPAQUE_ALPHA = 128, SAMPLES_ACROSS = 32;
 
-/// The camera's orthographic sizes at the closest zoom, at the zoom that every map starts at, and at the widest.
-constexpr float CLOSEST_SIZE = 2, START_SIZE = 6, WIDEST_SIZE = 10;
+/// The camera's orthographic sizes at the zoom that every map starts at, and at the widest.
+constexpr float START_SIZE = 6, WIDEST_SIZE = 10;
 
 /// How far a tap reaches, in world units, as the game's tap works it out from the camera's orthographic size.
 constexpr float TapRadius(float orthographicSize) {
@@ -23,10 +23,8 @@ constexpr float TapRadius(float orthographicSize) {
     return SMALLEST + (LARGEST - SMALLEST) * orthographicSize / WIDEST_SIZE;
 }
 
-/// Zoomed all the way in, a player aims well enough to tap any part of an objective that is free.
-constexpr float CLOSEST_TAP_RADIUS = TapRadius(CLOSEST_SIZE);
-
-/// At the zooms that players keep to, they tap the middle of what they see.
+/// At the zooms that players keep to, they tap the middle of what they see. Closer in, a tap reaches less far, and so
+/// takes nothing that it would not take at the start zoom.
 struct Zoom {
     const char* Name;
     float TapRadius;
@@ -70,7 +68,7 @@ public:
         View best;
         for (const Vec2 place : _objective.Footsteps()) {
             const View view = LookAt(place - _objective.Position);
-            if (view.IsFair()) return;
+            if (view.Showing >= LEAST_SHOWING && !view.TapThief) return;
             if (view.Showing >= best.Showing) best = view;
         }
         const std::string& name = _objective.Type->Name;
@@ -78,12 +76,8 @@ public:
             Refuse(_objective.Where, "only {:.0f}% of the objective {} shows; it needs a third", best.Showing * 100,
                    name);
         }
-        if (best.TapThief) {
-            Refuse(_objective.Where, "no tap reaches the objective {}: the {} of line {} is too close and takes it",
-                   name, best.TapThief->Type->Name, best.TapThief->Where.Line);
-        }
         Refuse(_objective.Where, "at the {} zoom a tap on the middle of the objective {} goes to the {} of line {}",
-               best.ShadowZoom->Name, name, best.Shadow->Type->Name, best.Shadow->Where.Line);
+               best.At->Name, name, best.TapThief->Type->Name, best.TapThief->Where.Line);
     }
 
 private:
@@ -94,13 +88,9 @@ private:
 
     struct View {
         float Showing = 0;
-        /// Set if every tap on what shows goes to something else.
-        const PlacedObject* TapThief = nullptr;
         /// Set if a tap on the middle of what shows goes to something else at that zoom.
-        const PlacedObject* Shadow = nullptr;
-        const Zoom* ShadowZoom = nullptr;
-
-        bool IsFair() const { return Showing >= LEAST_SHOWING && !TapThief && !Shadow; }
+        const PlacedObject* TapThief = nullptr;
+        const Zoom* At = nullptr;
     };
 
     bool IsPainted(const PlacedObject& object, Vec2 point) {
@@ -136,15 +126,11 @@ private:
 
         View view{whole.empty() ? 0 : float(showing.size()) / whole.size()};
         if (showing.empty()) return view;
-        for (const Vec2 point : showing) {
-            view.TapThief = TakerOfTap(thieves, CLOSEST_TAP_RADIUS, point);
-            if (!view.TapThief) break;
-        }
         const Vec2 middle = MiddleOf(showing);
         for (const Zoom& zoom : PLAYED_ZOOMS) {
-            view.Shadow = TakerOfTap(thieves, zoom.TapRadius, middle);
-            view.ShadowZoom = &zoom;
-            if (view.Shadow) break;
+            view.TapThief = TakerOfTap(thieves, zoom.TapRadius, middle);
+            view.At = &zoom;
+            if (view.TapThief) break;
         }
         return view;
     }
