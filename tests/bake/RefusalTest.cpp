@@ -70,6 +70,8 @@ public:
             {"MostlyHidden", {{map, findable + "\n- Rock 0.45,-0.1"}}, map + ":5", "only 25%"},
             {"AtTheDoor", {{map, findable + "\n- Hut 0,0.1"}}, map + ":5", "the Hut of line 6"},
             {"BeforeACrate", {{map, findable + "\n- Crate 0,0.1"}}, map + ":5", "the Crate of line 6"},
+            {"BesideACrate", {{map, findable + "\n- Crate 0.9,0"}}, map + ":5", "at the start zoom a tap on the middle of the objective Key goes to the Crate of line 6"},
+            {"NearAHut", {{map, findable + "\n- Hut 2.2,0"}}, map + ":5", "at the widest zoom a tap on the middle of the objective Key goes to the Hut of line 6"},
             {"MapNameTwice", {{map, findable}, {"maps/Troy/Town.yaml", findable}}, "maps/Troy/Town.yaml:1", "Rome/Town"},
 
             {"UnknownMap", {{"stories/S.yaml", story("Map: Rome/Town, DisplayName: A-B, TranslationKey: TOWN")}}, "stories/S.yaml:2", "no map"},

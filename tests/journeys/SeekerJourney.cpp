@@ -23,8 +23,13 @@ const PolygonCollider& OutlineOf(const SceneObject& object) {
     return *object.GetComponentInChildren<PolygonCollider>();
 }
 
-/// Places on the object that are on screen and not under the interface, those nearest its middle first.
-std::vector<Vec2> SpotsOn(const SceneObject& object) {
+InteractableObject* Winner(Vec2 spot) {
+    return Player::Pick(spot, TAP_RADIUS_AT_THE_CLOSEST_ZOOM);
+}
+
+}  // namespace
+
+std::vector<Vec2> SeekerJourney::SpotsOn(const SceneObject& object) {
     const PolygonCollider& outline = OutlineOf(object);
     const Rect bounds = outline.WorldBounds();
     std::vector<Vec2> spots;
@@ -38,12 +43,6 @@ std::vector<Vec2> SpotsOn(const SceneObject& object) {
     return spots;
 }
 
-InteractableObject* Winner(Vec2 spot) {
-    return Player::Pick(spot, TAP_RADIUS_AT_THE_CLOSEST_ZOOM);
-}
-
-}  // namespace
-
 void SeekerJourney::PlayStoryMap(std::string_view storyButton, const std::string& mapName) {
     Click("StartGameButton");
     Click(storyButton);
@@ -53,10 +52,14 @@ void SeekerJourney::PlayStoryMap(std::string_view storyButton, const std::string
 }
 
 void SeekerJourney::BringIntoView(const SceneObject& object) {
+    Hover(Screen::Size() / 2.0f);
+    Wheel(NOTCHES_TO_THE_CLOSEST_ZOOM);
+    CentreOn(object);
+}
+
+void SeekerJourney::CentreOn(const SceneObject& object) {
     const Vec2 middle = Screen::Size() / 2.0f;
     const Vec2 reach = Screen::Size() / 6.0f;
-    Hover(middle);
-    Wheel(NOTCHES_TO_THE_CLOSEST_ZOOM);
     for (int drag = 0; drag < MOST_DRAGS; ++drag) {
         const Vec2 offset = OnScreen(OutlineOf(object).WorldBounds().Center()) - middle;
         if (Distance(offset, Vec2(0)) < reach.y / 2) return;

@@ -15,6 +15,11 @@ protected:
     void Seek(std::size_t objectiveIndex);
     void SeekAll();
 
+    /// Drags the map until the object is about the middle of the screen, or as near as the map's edge lets it be.
+    void CentreOn(const SceneObject& object);
+    /// Places on the object that are on screen and not under the interface, those nearest its middle first.
+    static std::vector<Vec2> SpotsOn(const SceneObject& object);
+
     int _buildingsOpened = 0;
     int _blowsStruck = 0;
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <span>
 
 #include "bake/job/Parallel.h"
 #include "bake/maps/MapChecks.h"
@@ -10,10 +11,39 @@ namespace {
 
 constexpr std::size_t MOST_OBJECTIVES = 20;
 constexpr float LEAST_SHOWING = 1.0f / 3;
-/// How far a tap reaches at the closest zoom.
-constexpr float TAP_RADIUS = 0.32f;
 constexpr float MASK_DENSITY = 100;
 constexpr int OPAQUE_ALPHA = 128, SAMPLES_ACROSS = 32;
+
+/// The camera's orthographic sizes at the zoom that every map starts at, and at the widest.
+constexpr float START_SIZE = 6, WIDEST_SIZE = 10;
+
+/// How far a tap reaches, in world units, as the game's tap works it out from the camera's orthographic size.
+constexpr float TapRadius(float orthographicSize) {
+    constexpr float SMALLEST = 0.2f, LARGEST = 0.8f;
+    return SMALLEST + (LARGEST - SMALLEST) * orthographicSize / WIDEST_SIZE;
+}
+
+/// At the zooms that players keep to, they tap the middle of what they see. Closer in, a tap reaches less far, and so
+/// takes nothing that it would not take at the start zoom.
+struct Zoom {
+    const char* Name;
+    float TapRadius;
+};
+constexpr Zoom PLAYED_ZOOMS[] = {{"start", TapRadius(START_SIZE)}, {"widest", TapRadius(WIDEST_SIZE)}};
+
+/// Of the objects that win a tap over an objective, the first that a tap of that reach at the point would touch.
+const PlacedObject* TakerOfTap(std::span<const PlacedObject* const> thieves, float radius, Vec2 point) {
+    const auto thief =
+        std::ranges::find_if(thieves, [&](const PlacedObject* one) { return one->IsWithin(radius, point); });
+    return thief == thieves.end() ? nullptr : *thief;
+}
+
+/// Where a player would tap a shape: the point of it that is nearest to its centre of mass.
+Vec2 MiddleOf(std::span<const Vec2> points) {
+    Vec2 centre(0);
+    for (const Vec2 point : points) centre += point / float(points.size());
+    return *std::ranges::min_element(points, {}, [&](Vec2 point) { return Distance(point, centre); });
+}
 
 /// Looks at one objective as a player would who has opened its building and broken its cover.
 class Inspection {
@@ -46,8 +76,8 @@ public:
             Refuse(_objective.Where, "only {:.0f}% of the objective {} shows; it needs a third", best.Showing * 100,
                    name);
         }
-        Refuse(_objective.Where, "no tap reaches the objective {}: the {} of line {} is too close and takes it", name,
-               best.TapThief->Type->Name, best.TapThief->Where.Line);
+        Refuse(_objective.Where, "at the {} zoom a tap on the middle of the objective {} goes to the {} of line {}",
+               best.At->Name, name, best.TapThief->Type->Name, best.TapThief->Where.Line);
     }
 
 private:
@@ -58,8 +88,9 @@ private:
 
     struct View {
         float Showing = 0;
-        /// Set if every tap on what shows goes to something else.
+        /// Set if a tap on the middle of what shows goes to something else at that zoom.
         const PlacedObject* TapThief = nullptr;
+        const Zoom* At = nullptr;
     };
 
     bool IsPainted(const PlacedObject& object, Vec2 point) {
@@ -94,11 +125,12 @@ private:
         }
 
         View view{whole.empty() ? 0 : float(showing.size()) / whole.size()};
-        for (const Vec2 point : showing) {
-            const auto takesTap = [&](const PlacedObject* thief) { return thief->IsWithin(TAP_RADIUS, point); };
-            const auto thief = std::ranges::find_if(thieves, takesTap);
-            view.TapThief = thief == thieves.end() ? nullptr : *thief;
-            if (!view.TapThief) break;
+        if (showing.empty()) return view;
+        const Vec2 middle = MiddleOf(showing);
+        for (const Zoom& zoom : PLAYED_ZOOMS) {
+            view.TapThief = TakerOfTap(thieves, zoom.TapRadius, middle);
+            view.At = &zoom;
+            if (view.TapThief) break;
         }
         return view;
     }

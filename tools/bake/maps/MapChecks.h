@@ -7,7 +7,8 @@
 
 namespace quelora {
 
-/// Refuses objectives that are too many, have twins or no usable hint, are hidden too well or are out of a tap's reach.
+/// Refuses objectives that are too many, have twins or no usable hint, are hidden too well or lose a tap on their
+/// middle to a neighbour.
 void CheckObjectives(PlacedObjects objects);
 
 /// What looks like a slip, but may be meant, as lines of "file:line: message".
