@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "finding/characters/CharacterMovebehaviour.h"
 #include "finding/interaction/InteractableBuilding.h"
@@ -322,6 +323,33 @@ TEST_F(BuildingAMapJourney, EveryPointOfAPathButTheFirstCanBeMovedAndRemoved) {
     EXPECT_EQ(Placed(0).Position(), Vec2(0));
     TapGround();
     EXPECT_FALSE(IsShown("Waypoint_1"));
+}
+
+TEST_F(BuildingAMapJourney, APointLeftBesideItsCharacterGoesAtOnceAsItWouldOnLoading) {
+    struct Case {
+        std::vector<PositionSave> path;
+        /// Where the point is added; none for the handle under a character that has no path yet.
+        std::optional<Vec2> added;
+        Vec2 left;
+    };
+    const Case cases[] = {
+        {{{0, 0}}, {}, {0.3f, -0.2f}},
+        // The middle of a stretch that passes by the character.
+        {{{0, 0}, {3, 0.8f}, {-3, -0.2f}}, Vec2(0, 0.3f), {0.2f, 0.35f}},
+    };
+    for (const auto& [path, added, left] : cases) {
+        EditMap({{FARMER, {{.ObjectName = "0", .MovingLocations = path}}}});
+        Select(Placed(0));
+        Drag(added ? OnScreen(*added) : Area(Find("AddableWaypoint")).Center(), OnScreen(left));
+        EXPECT_THAT(Placed(0).GetComponent<CharacterMovebehaviour>()->MoveLocations, SizeIs(path.size()));
+        EXPECT_FALSE(IsShown("Waypoint_" + std::to_string(path.size())));
+
+        const auto shown = Snapshot();
+        Key("Ctrl+S");
+        EXPECT_EQ(Saved("Village"), shown);
+        Load("Village");
+        EXPECT_EQ(Snapshot(), shown);
+    }
 }
 
 TEST_F(BuildingAMapJourney, AnObjectiveIsTheOnlyOneOfItsKind) {

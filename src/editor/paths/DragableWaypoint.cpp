@@ -30,7 +30,6 @@ void DragableWaypoint::Initialize(CharacterMovebehaviour& character, std::size_t
 void DragableWaypoint::ObjectClicked() {
     if (_locationIndex == 0) return;
     Clicked = GameManager::Instance->EditorPlayer->IsHoldingWaypoint = true;
-    _hasBeenAway = !IsOnCharacter();
     GameManager::Instance->PlayerInputComponent->ClickDragButtonReleased.Subscribe(this,
                                                                                    &DragableWaypoint::ObjectReleased);
 }
@@ -52,7 +51,6 @@ void DragableWaypoint::FollowPointer() {
     }
     path[_locationIndex] = Object().Position();
     _character->UpdatePosition();
-    if (!IsOnCharacter()) _hasBeenAway = true;
     if (const auto& window = LevelBuilderUIWindow::ActiveUIWindow) window->UpdateDrawLinesForPath();
 }
 
@@ -65,7 +63,7 @@ void DragableWaypoint::ObjectReleased() {
     if (!Clicked || LevelEditorPlayer::ControllerSelection) return;
     FollowPointer();
     LetGo();
-    if (_hasBeenAway && IsOnCharacter()) DestroyObject();
+    if (IsOnCharacter()) DestroyObject();
 }
 
 void DragableWaypoint::LetGo() {

@@ -17,7 +17,8 @@ public:
 
     void Initialize(CharacterMovebehaviour& character, std::size_t locationIndex);
     void ObjectClicked() override;
-    /// A point that was dragged onto its character goes, which is how a finger removes one.
+    /// A point that is dropped onto its character, so near that loading the map would drop it, goes: that is how a
+    /// finger removes one, and the editor shows what the file will give.
     void ObjectReleased();
     /// Removes its point from the path.
     void DestroyObject();
@@ -28,7 +29,6 @@ private:
     bool IsOnCharacter() const;
 
     Sprite _startPicture;
-    bool _hasBeenAway = false;
 };
 
 }  // namespace quelora

@@ -11,6 +11,12 @@
 namespace quelora {
 namespace {
 
+/// The scene's arithmetic may carry what a map placed at the edge of the world a little past it, or, in a building of
+/// almost no size, overflow; held within the edge, the map can still be saved, and opened again.
+PositionSave Stored(Vec2 point) {
+    return {InMapRange(point.x), InMapRange(point.y)};
+}
+
 SaveObjectSpecificData RecordOf(const UniqueIdentificationComponent& identity) {
     const SceneObject& object = identity.Object();
     const auto* walker = object.GetComponent<CharacterMovebehaviour>();
@@ -18,8 +24,8 @@ SaveObjectSpecificData RecordOf(const UniqueIdentificationComponent& identity) {
     const Vec2 position = walker ? walker->PlacedPosition() : object.Position();
     const Vec2 scale = walker ? walker->PlacedScale() : object.WorldScale();
     SaveObjectSpecificData record{.ObjectName = object.Name,
-                                  .Location = {position.x, position.y},
-                                  .Scale = scale.x,
+                                  .Location = Stored(position),
+                                  .Scale = InMapRange(scale.x),
                                   .DepthLayer = identity.DepthLayer};
     if (identity.BuildingPlacedIn) {
         record.ParentObjId = ParseNumber(identity.BuildingPlacedIn->Name).value_or(SaveObjectSpecificData::NO_PARENT);
@@ -30,7 +36,7 @@ SaveObjectSpecificData RecordOf(const UniqueIdentificationComponent& identity) {
         record.HasTranslationKey = objective->IsTranslationKey;
     }
     if (walker) {
-        for (const Vec2 point : walker->MoveLocations) record.MovingLocations.emplace_back(point.x, point.y);
+        for (const Vec2 point : walker->MoveLocations) record.MovingLocations.push_back(Stored(point));
     }
     if (const auto* animation = object.GetComponent<AnimationHandler>()) {
         record.AnimationType = animation->CurrentAnimationType;

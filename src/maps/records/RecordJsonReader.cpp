@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <utility>
@@ -14,6 +15,44 @@ using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std:
 constexpr std::size_t MAX_DEPTH = 32;
 /// Of all the lists of one record together. Three bytes of text can ask for a whole element.
 constexpr std::size_t MAX_ELEMENTS = 400'000;
+
+/// The escape of a UTF-16 code unit: a backslash, "u" and four hexadecimal digits.
+constexpr std::size_t ESCAPE_LENGTH = 6;
+constexpr char REPLACEMENT[] = "FFFD";
+
+enum class Surrogate { None, High, Low };
+
+Surrogate SurrogateEscapedAt(std::string_view json, std::size_t at) {
+    if (at + ESCAPE_LENGTH > json.size() || json[at] != '\\' || json[at + 1] != 'u') return Surrogate::None;
+    unsigned unit = 0;
+    const char* digits = json.data() + at + 2;
+    const auto [end, problem] = std::from_chars(digits, digits + 4, unit, 16);
+    if (problem != std::errc() || end != digits + 4 || unit < 0xD800 || unit > 0xDFFF) return Surrogate::None;
+    return unit < 0xDC00 ? Surrogate::High : Surrogate::Low;
+}
+
+/// Half of a UTF-16 pair may be escaped on its own, which no UTF-8 text can hold. The parser would refuse the whole
+/// record for it; it reads as U+FFFD instead, which the writer too puts in place of what UTF-8 cannot spell. A text
+/// without one is not copied.
+std::string_view ReplaceLoneSurrogates(std::string_view json, std::string& copy) {
+    for (std::size_t at = json.find('\\'); at < json.size(); at = json.find('\\', at)) {
+        const Surrogate unit = SurrogateEscapedAt(json, at);
+        if (unit == Surrogate::None) {
+            // Also steps over an escaped backslash, so that what follows it is not taken for an escape.
+            at += 2;
+        } else if (unit == Surrogate::High && SurrogateEscapedAt(json, at + ESCAPE_LENGTH) == Surrogate::Low) {
+            at += 2 * ESCAPE_LENGTH;
+        } else {
+            if (json.data() != copy.data()) {
+                copy = json;
+                json = copy;
+            }
+            copy.replace(at + 2, 4, REPLACEMENT);
+            at += ESCAPE_LENGTH;
+        }
+    }
+    return json;
+}
 
 /// Takes the parser's events and puts each value straight into its field, so no tree is built for a text from outside.
 class JsonReader final : public nlohmann::json_sax<Json> {
@@ -130,7 +169,8 @@ private:
 
 Result<> RecordEnvelope::ReadJson(std::string_view json, const RecordSlot& root) {
     JsonReader reader(root);
-    if (!Json::sax_parse(json, &reader)) return Failure(reader.Problem);
+    std::string copy;
+    if (!Json::sax_parse(ReplaceLoneSurrogates(json, copy), &reader)) return Failure(reader.Problem);
     return {};
 }
 

@@ -1,10 +1,15 @@
 #include "maps/records/SaveInfo.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "maps/records/RecordFields.h"
 
 namespace quelora {
+
+float InMapRange(float value) {
+    return std::isnan(value) ? 0 : std::clamp(value, -MAX_MAGNITUDE, MAX_MAGNITUDE);
+}
 
 void PositionSave::ListFields(RecordFields& field) {
     field("x", x);

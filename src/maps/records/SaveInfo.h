@@ -10,6 +10,13 @@ namespace quelora {
 
 class RecordFields;
 
+/// The farthest from the origin that a map places anything, and the most that it scales it.
+inline constexpr float MAX_MAGNITUDE = 1e6f;
+
+/// `value` held within `MAX_MAGNITUDE`, for the places and scales that the scene's arithmetic carried a little past
+/// it or overflowed. What is not a number is 0, as the writer would store it.
+float InMapRange(float value);
+
 /// A point of the world, as a map stores it.
 struct PositionSave {
     PositionSave() = default;

@@ -13,7 +13,6 @@ namespace {
 // Each is far beyond what the editor can make, and leaves room to count and compute with the value.
 constexpr int MAX_NAME = 1'000'000'000;
 constexpr int MAX_LAYER = 1'000'000;
-constexpr float MAX_MAGNITUDE = 1e6f;
 constexpr std::size_t MAX_GROUPS = 5'000;
 constexpr int MAX_NESTING = 32;
 

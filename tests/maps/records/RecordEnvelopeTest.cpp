@@ -78,6 +78,26 @@ TEST(RecordEnvelope, WhatJsonCannotSpellDoesNotCostTheRecord) {
     EXPECT_EQ(read->LevelName, "a\uFFFD");
 }
 
+TEST(RecordEnvelope, HalfOfAUtf16PairReadsAsTheReplacementCharacter) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(\ud800)", "\uFFFD"},
+        {R"(\uDFFF)", "\uFFFD"},
+        {R"(\ud800x)", "\uFFFDx"},
+        {R"(\ud800\u0041)", "\uFFFDA"},
+        {R"(\ud800\ud83d\ude00)", "\uFFFD\U0001F600"},
+        {R"(\ude00\ud83d)", "\uFFFD\uFFFD"},
+        {R"(\\ud800)", R"(\ud800)"},
+        {R"(a\"\ud800)", "a\"\uFFFD"},
+    };
+    for (const auto& [escaped, read] : cases) {
+        const auto map = RecordEnvelope::DecodeJson<SaveInfo>(
+            MapOf(R"({"ObjectName":"1","IsObjective":true,"TooltipInfo":")" + escaped + R"("})"));
+        ASSERT_TRUE(map) << escaped << ": " << map.error();
+        EXPECT_EQ(map->ObjectsSavingList.at(0).ObjectData.at(0).TooltipInfo, read) << escaped;
+    }
+    EXPECT_FALSE(RecordEnvelope::DecodeJson<SaveInfo>(R"({"LevelName":"\ud80"})"));
+}
+
 TEST(RecordEnvelope, AbsentKeysKeepTheirDefaultsAndUnknownOnesAreIgnored) {
     const auto map = RecordEnvelope::DecodeJson<SaveInfo>(
         MapOf(R"({"New":{"Scale":5,"x":[null,{"Scale":6}]},"Location":{"y":2},"ObjectName":"4"})"));
