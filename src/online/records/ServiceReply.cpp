@@ -25,8 +25,7 @@ bool StaysOnTheLine(char32_t c) {
 }
 
 std::string Name(std::string_view element) {
-    const std::string_view start = element.substr(0, MAX_NAME_LENGTH * MAX_BYTES_PER_CHARACTER);
-    return Unicode::Truncate(Unicode::ReplaceUnless(start, StaysOnTheLine, U' '), MAX_NAME_LENGTH);
+    return Unicode::Truncate(OneLine(element.substr(0, MAX_NAME_LENGTH * MAX_BYTES_PER_CHARACTER)), MAX_NAME_LENGTH);
 }
 
 std::vector<int> MapIds(std::string_view element) {
@@ -60,6 +59,10 @@ DownloadedMapInfo PageEntry(Record record) {
 }
 
 }  // namespace
+
+std::string OneLine(std::string_view text) {
+    return Unicode::ReplaceUnless(text, StaysOnTheLine, U' ');
+}
 
 bool IsSuccess(std::string_view reply) {
     return reply.starts_with(YES);
@@ -135,7 +138,7 @@ std::vector<DownloadedMapInfo> ParsePlayerMaps(const Elements& elements) {
 
 std::vector<std::string> ParseTranslation(std::string_view serialized) {
     Elements texts = Split(serialized, TEXT_DIVIDER);
-    for (std::string& text : texts) text = Unicode::MakeValid(text);
+    for (std::string& text : texts) text = OneLine(text);
     return texts;
 }
 

@@ -43,6 +43,10 @@ struct MapPage {
     std::optional<std::string> IncompleteMap;
 };
 
+/// Valid UTF-8 on one line: a control character or a line or paragraph separator becomes a space. A text from the
+/// service is shown only so, since a label shows what it is given.
+std::string OneLine(std::string_view text);
+
 bool IsSuccess(std::string_view reply);
 /// The digit that a reply begins with, or `NO_CODE`. This alone is fit for the log: the rest may repeat what was sent.
 std::string Code(std::string_view reply);
@@ -62,7 +66,7 @@ MapPage ParseMapPage(const Elements& elements);
 /// Leaves out a record that is cut short or has a number that is none.
 std::vector<DownloadedMapInfo> ParsePlayerMaps(const Elements& elements);
 
-/// The texts of a cached translation, as valid UTF-8. Empty ones keep their place.
+/// The texts of a cached translation, each on one line. Empty ones keep their place.
 std::vector<std::string> ParseTranslation(std::string_view serialized);
 std::string SerializeTranslation(const std::vector<std::string>& texts);
 
