@@ -17,6 +17,7 @@ using Record = std::span<const std::string>;
 constexpr std::size_t SIGN_IN_ELEMENTS = 4;
 constexpr std::size_t SUMMARY_ELEMENTS = 7;
 constexpr std::size_t PAGE_RECORD_ELEMENTS = 11;
+constexpr std::size_t PAGE_AUTHOR = 2;
 constexpr std::size_t BASE64_GROUP = 4;
 constexpr std::size_t MAX_BYTES_PER_CHARACTER = 4;
 
@@ -123,6 +124,7 @@ MapPage ParseMapPage(const Elements& elements) {
     Record rest = Record(elements).subspan(1);
     for (; rest.size() >= PAGE_RECORD_ELEMENTS; rest = rest.subspan(PAGE_RECORD_ELEMENTS)) {
         page.Maps.push_back(PageEntry(rest));
+        page.AuthorIds.push_back(ParseNumber(rest[PAGE_AUTHOR]));
     }
     if (rest.size() > 1) page.IncompleteMap = Name(rest.front());
     return page;

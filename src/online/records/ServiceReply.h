@@ -38,6 +38,8 @@ struct RandomMap {
 
 struct MapPage {
     std::vector<DownloadedMapInfo> Maps;
+    /// The user id of each map's author, in the order of `Maps`, where the record gives one.
+    std::vector<std::optional<int>> AuthorIds;
     bool MayHaveNextPage = false;
     /// The name in a last record that was cut short and is left out.
     std::optional<std::string> IncompleteMap;
