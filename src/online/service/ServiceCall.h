@@ -16,7 +16,10 @@ public:
     enum class LoadingScreen { Stays, MayClose };
 
     bool IsUnreachable = false;
+    /// The service replied, whether or not it agreed.
+    bool WasAnswered = false;
     bool Succeeded = false;
+    /// Or what went wrong on the way.
     std::string Reply;
 
     Routine Probe(LoadingScreen loadingScreen);
