@@ -70,17 +70,20 @@ TEST_F(SignInJourney, ANameThatTheServiceRefusesIsForgottenAndAskedForAgain) {
     EXPECT_EQ(Requests(Scripts::RegisterPlayer).back().back(), "Little John");
 }
 
-TEST_F(SignInJourney, ANameIsKeptWhenItsRegistrationGetsNoAnswer) {
-    AnswerWith(Scripts::RegisterPlayer, {"", 500});
-    Start(Online());
-    GoOnlineAs("Robin Hood");
-    Acknowledge("UNABLE_TO_CONNECT_TEXT");
+TEST_F(SignInJourney, ANameIsKeptWhenItsRegistrationGetsNoAnswerOfTheService) {
+    for (const Answer& answer : {Answer{"", 500}, Answer{"<html>"}}) {
+        SCOPED_TRACE(answer.Body);
+        AnswerWith(Scripts::RegisterPlayer, answer);
+        Start(Online({.Player = std::to_string(answer.Status)}));
+        GoOnlineAs("Robin Hood");
+        Acknowledge("UNABLE_TO_CONNECT_TEXT");
 
-    AnswerNormally(Scripts::RegisterPlayer);
-    Restart();
-    GoOnline();
-    EXPECT_TRUE(IsSignedIn());
-    EXPECT_EQ(DBManager::UserName, "Robin Hood");
+        AnswerNormally(Scripts::RegisterPlayer);
+        Restart();
+        GoOnline();
+        EXPECT_TRUE(IsSignedIn());
+        EXPECT_EQ(DBManager::UserName, "Robin Hood");
+    }
 }
 
 TEST_F(SignInJourney, AProbeThatGetsNoAnswerEndsAfterFiveSecondsAndLeavesThePlayerSignedIn) {

@@ -63,7 +63,7 @@ Routine DBManager::RegisterRemotePlayer(bool closeLoadingScreen, int registratio
     ServiceCall call;
     if (registrationsSoFar < MAX_REGISTRATIONS) co_await SendIdentity(call, ServerConnectionData::RegisterPlayer);
     if (!call.Succeeded) {
-        if (call.WasAnswered) ForgetRefusedName();
+        if (call.WasRefused()) ForgetRefusedName();
         LoadingScreenUIWindow::CloseIfOpen();
         GameManager::Instance->CurrentOnlineState = OnlineState::Offline;
         co_return;

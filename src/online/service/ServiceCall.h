@@ -22,6 +22,9 @@ public:
     /// Or what went wrong on the way.
     std::string Reply;
 
+    /// The service said no, as opposed to an answer that is none of its own, such as a page from a network's gate.
+    bool WasRefused() const { return WasAnswered && !Succeeded && ServiceReply::Code(Reply) != ServiceReply::NO_CODE; }
+
     Routine Probe(LoadingScreen loadingScreen);
     Routine Send(const char* script, DBManager::Items items, FormFields fields = {});
     /// Probes, and if the service is there sends `subject` (if any) and the player's ids.
