@@ -148,7 +148,8 @@ public:
     Routine SignInAndroid();
     /// Stores a new identity and signs in with it. The user-name window starts this before it closes.
     Routine SignInPlayedWithoutLogin(std::string username);
-    /// False after `ConnectOnline` only when the player has declined to choose a user name.
+    /// False after `ConnectOnline` only when the player has declined to choose a user name, or the service has refused
+    /// it.
     static bool HasOnlineIdentity();
     /// Probes the service, and signs in when that is due.
     Routine CheckInternetConnection(bool closeLoadingScreen);

@@ -12,7 +12,7 @@ std::string DBManager::Address(const char* script) {
 }
 
 Routine DBManager::SendWebRequest(std::string url, Items additionalData, FormFields additionalFields,
-                                  ReplyCallback completeCLBK) {
+                                  Http::Completion completeCLBK) {
     const auto& service = Settings::Current().Service;
     Result<std::string> reply = Failure("No map service is set");
     if (service) reply = ServiceRequest::Seal(*service, additionalData);
@@ -26,7 +26,7 @@ Routine DBManager::SendWebRequest(std::string url, Items additionalData, FormFie
         reply = *transfer->Outcome;
     }
     if (!reply) Log::Warning("A request to the map service failed: {}", reply.error());
-    if (completeCLBK) completeCLBK(reply && ServiceReply::IsSuccess(*reply), reply ? *reply : reply.error());
+    if (completeCLBK) completeCLBK(reply);
 }
 
 void DBManager::ReturnToMainMenu(const std::string& title, const std::string& errorMessage) {

@@ -42,9 +42,10 @@ public:
 
     /// The address of a script; empty when the settings name no service.
     static std::string Address(const char* script);
-    /// Encrypts and posts the items, and shows the transfer's progress on an open loading screen.
+    /// Encrypts and posts the items, and shows the transfer's progress on an open loading screen. Hands over the reply
+    /// as it came, or why none came.
     static Routine SendWebRequest(std::string url, Items additionalData, FormFields additionalFields,
-                                  ReplyCallback completeCLBK);
+                                  Http::Completion completeCLBK);
 
     // Signing in and leaving a map (connection/).
 

@@ -336,5 +336,36 @@ TEST_F(MapBrowserJourney, OnesOwnMapIsPlayedWithoutAVoteAndLeadsBackToTheList) {
     EXPECT_THAT(Requests(Scripts::PlayedAmountUpdateFile), IsEmpty());
 }
 
+TEST_F(MapBrowserJourney, OnesOwnMapFoundAmongEveryonesIsPlayedAsFromMyMaps) {
+    Put(DataPath("SaveFiles/Maps/Village.quelora"), RecordEnvelope::Encode(FiveObjectives()));
+    Start(Online());
+    ProveVillageAs("Robin Hood");
+    PublishAs("Goose Green");
+    Key("Escape");
+    Click("Content/QuitButton");
+    Click("2Buttons/Yes_Btn");
+    WaitUntilLoaded();
+    GoOnline();
+    for (const bool finishes : {false, true}) {
+        OpenBrowser();
+        PlayFromBrowser("Goose Green");
+        Key("Escape");
+        EXPECT_TRUE(IsShown("OnlineMap"));
+        EXPECT_FALSE(IsShown("ReportMapButton"));
+        if (finishes) {
+            Click("Content/ContinueButton");
+            FindEverything();
+        } else {
+            Click("Content/OnlineMap");
+        }
+        WaitForList();
+        EXPECT_TRUE(IsOpen("MyMapsUIWindow"));
+        EXPECT_FALSE(IsOpen("VotingUIWindow"));
+        Click("BackButton");
+    }
+    EXPECT_THAT(Requests(Scripts::PlayedAmountUpdateFile), IsEmpty());
+    EXPECT_THAT(Requests(Scripts::HasCompletedMapFile), IsEmpty());
+}
+
 }  // namespace
 }  // namespace quelora

@@ -74,6 +74,29 @@ TEST_F(OnlineMapJourney, ATranslationThatFailsLeavesTheAuthorsHintsAndCachesNoth
     EXPECT_THAT(Requests(Scripts::CacheTranslation), IsEmpty());
 }
 
+TEST_F(OnlineMapJourney, HintsFromTheServiceAndTheTranslatorAreShownOnOneLine) {
+    SaveInfo map = FiveObjectives();
+    map.ObjectsSavingList[0].ObjectData[0].TooltipInfo = "Bell\x07 of\nthe mill";
+    Map->LevelName = "Bell Tower";
+    Map->MapId = Publish(Map->Username, Map->LevelName, map);
+    const struct {
+        std::string Script;
+        Answer Reply;
+        std::string FirstHint;
+    } cases[] = {
+        {TRANSLATE, {"", 500}, "Bell  of the mill"},
+        {TRANSLATE,
+         {R"({"translatedText": ["Glocke\u0007\r\nder M\u00fchle", "", "", "", ""]})"},
+         "Glocke   der Mühle"},
+        {Scripts::RequestTranslation, {"0Cloche\x1b[2J\u2028du moulin\x01"}, "Cloche [2J du moulin"},
+    };
+    for (const auto& [script, reply, hint] : cases) {
+        AnswerWith(script, reply);
+        Play();
+        EXPECT_EQ(Hints().at(0), hint) << script;
+    }
+}
+
 TEST_F(OnlineMapJourney, OnlyTheCacheSpellsTraditionalChineseWithoutAHyphen) {
     AnswerWith(TRANSLATE, {R"({"translatedText": ["一", "二"]})"});
     Run(LevelEditorSaveLoad::TranslateMap(1, {"One", "Two"}, "zh-TW"));

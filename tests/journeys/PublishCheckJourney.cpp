@@ -89,7 +89,7 @@ TEST_F(PublishCheckJourney, FourObjectivesAreTooFew) {
 }
 
 TEST_F(PublishCheckJourney, WithoutASignInItLeadsBackToTheEditor) {
-    AnswerWith(Scripts::RegisterPlayer, {"1"});
+    AnswerWith(Scripts::RegisterPlayer, {"", 500});
     OpenInEditor();
     AskToPublish();
     Confirm("UNABLE_TO_CONNECT_TEXT");

@@ -7,6 +7,10 @@
 #include "platform/ui/graphics/Label.h"
 
 namespace quelora {
+namespace {
+/// The author of the maps of a made-up list: no player of a journey has this id.
+constexpr int SOMEBODY_ELSE = 1'000'000;
+}  // namespace
 
 void SharingJourney::GoOnline() {
     Click("OnlineMaps");
@@ -141,9 +145,9 @@ void SharingJourney::Download(const std::string& mapName) {
 std::string SharingJourney::PageOf(const std::vector<DownloadedMapInfo>& maps, bool hasNextPage) {
     std::string reply = "0";
     for (const DownloadedMapInfo& map : maps) {
-        reply += fmt::format("\t{}\t{}\t1\t{}\t{}\t{}\t{}\t{}\t{}\t{:d}\t{:d}", map.LevelName, map.MapId, map.Username,
-                             map.Likes, map.Dislikes, map.AmountPlayed, map.AmountCleared, map.CreationTime,
-                             !map.Played, !map.Completed);
+        reply += fmt::format("\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:d}\t{:d}", map.LevelName, map.MapId,
+                             SOMEBODY_ELSE, map.Username, map.Likes, map.Dislikes, map.AmountPlayed, map.AmountCleared,
+                             map.CreationTime, !map.Played, !map.Completed);
     }
     return reply + (hasNextPage ? "\t0" : "\t1");
 }

@@ -1,4 +1,4 @@
-#include "journeys/OnlineJourney.h"
+#include "journeys/SharingJourney.h"
 #include "maps/OptionsSaveLoad.h"
 #include "online/OnlineMapDataSaveLoad.h"
 #include "platform/base/Time.h"
@@ -8,7 +8,7 @@ namespace {
 
 using namespace testing;
 
-class SignInJourney : public OnlineJourney {
+class SignInJourney : public SharingJourney {
 protected:
     static bool IsSignedIn() { return GameManager::Instance->CurrentOnlineState == OnlineState::Online; }
     static bool IsReachable() { return GameManager::Instance->CurrentNetworkState == OnlineState::Online; }
@@ -50,6 +50,39 @@ TEST_F(SignInJourney, AServiceThatRegistersButNeverSignsInIsGivenUpOn) {
         StartSignedIn();
         EXPECT_FALSE(IsSignedIn());
         EXPECT_THAT(Requests(Scripts::RegisterPlayer), SizeIs(registrations += 3));
+    }
+}
+
+TEST_F(SignInJourney, ANameThatTheServiceRefusesIsForgottenAndAskedForAgain) {
+    AnswerWith(Scripts::RegisterPlayer, {"1"});
+    Start(Online());
+    Click("OnlineMaps");
+    Fill("Username", "Robin Hood");
+    Click("OkButton");
+    Acknowledge("INVALID_USERNAME_TEXT");
+    EXPECT_TRUE(IsOpen("MainMenuUIWindow"));
+    EXPECT_FALSE(IsOpen("OnlineMenuUIWindow"));
+
+    AnswerNormally(Scripts::RegisterPlayer);
+    Restart();
+    GoOnlineAs("Little John");
+    EXPECT_TRUE(IsSignedIn());
+    EXPECT_EQ(Requests(Scripts::RegisterPlayer).back().back(), "Little John");
+}
+
+TEST_F(SignInJourney, ANameIsKeptWhenItsRegistrationGetsNoAnswerOfTheService) {
+    for (const Answer& answer : {Answer{"", 500}, Answer{"<html>"}}) {
+        SCOPED_TRACE(answer.Body);
+        AnswerWith(Scripts::RegisterPlayer, answer);
+        Start(Online({.Player = std::to_string(answer.Status)}));
+        GoOnlineAs("Robin Hood");
+        Acknowledge("UNABLE_TO_CONNECT_TEXT");
+
+        AnswerNormally(Scripts::RegisterPlayer);
+        Restart();
+        GoOnline();
+        EXPECT_TRUE(IsSignedIn());
+        EXPECT_EQ(DBManager::UserName, "Robin Hood");
     }
 }
 

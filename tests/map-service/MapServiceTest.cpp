@@ -120,6 +120,22 @@ TEST_F(MapServiceTest, ANameIsTakenOnceItsUploadIsVerifiedAndUnfitUploadsAreRefu
     EXPECT_THAT(Listed(), SizeIs(1));
 }
 
+TEST_F(MapServiceTest, ANameWaitingForItsVerificationIsNotTakenByAnotherAuthor) {
+    const auto uploadId = [](const std::string& reply) { return ServiceReply::Split(reply).at(1); };
+    const auto verify = [&](const std::string& id) {
+        return ServiceReply::IsSuccess(AsRobin(Scripts::VerificationScriptFileName, id));
+    };
+    const std::string mill = uploadId(Upload("Old Mill"));
+    EXPECT_EQ(Ask(Scripts::SaveFileScriptName, {RecordEnvelope::Encode(SaveInfo()), "2", "marian's"}, "OLD MILL"), "1");
+    EXPECT_TRUE(verify(mill));
+
+    // Robin's verification of his first try was lost.
+    Upload("Ford");
+    EXPECT_TRUE(verify(uploadId(Upload("Ford"))));
+    EXPECT_THAT(Listed(), ElementsAre(Field(&DownloadedMapInfo::LevelName, "Old Mill"),
+                                      Field(&DownloadedMapInfo::LevelName, "Ford")));
+}
+
 TEST_F(MapServiceTest, APlayerHasOneVoteWhichTheSamePressTakesBackUntilTheyPlayAgain) {
     const std::string id = Publish("Old Mill");
     const auto after = [&](const char* script) {

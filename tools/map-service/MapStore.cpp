@@ -183,10 +183,11 @@ MapStore::Reply MapStore::Upload(const Items& items) {
     const std::string &data = items[0], &author = items[1], &name = items.back();
     if (!IsFitForReplies(name) || data.find(ServiceReply::SEPARATOR) != data.npos) return REFUSED;
     if (!RecordEnvelope::Decode<SaveInfo>(data)) return REFUSED;
-    // An upload that was never verified does not keep its name.
+    // A name waiting for its verification is held for its author, who may upload again under it when the
+    // verification was lost. The only row that can be replaced is that author's own upload.
     return Query(
         "INSERT OR REPLACE INTO maps (author, name, folded, data) SELECT ?1, ?2, ?3, ?4 "
-        "WHERE NOT EXISTS (SELECT * FROM published WHERE folded = ?3) RETURNING id",
+        "WHERE NOT EXISTS (SELECT * FROM maps WHERE folded = ?3 AND (verified OR author != ?1)) RETURNING id",
         {author, name, Unicode::Fold(name), data});
 }
 

@@ -63,7 +63,8 @@ void IngamePauseUIWindow::Open() {
     const bool isInPlay = GameManager::Instance->IsInPlayMode;
     const bool isOnline = isInPlay && DBManager::CurrentMapInfo;
     const bool canReport =
-        isOnline && std::ranges::count(OnlineMapDataSaveLoad::MapsReported, DBManager::CurrentMapInfo->MapId) == 0;
+        isOnline && IsSomebodyElsesMap() &&
+        std::ranges::count(OnlineMapDataSaveLoad::MapsReported, DBManager::CurrentMapInfo->MapId) == 0;
 
     const Ref<Button> continueButton = AddEntry("Content/ContinueButton", Continue);
     AddEntry("Content/OptionsButton", Options);

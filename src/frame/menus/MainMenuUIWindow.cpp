@@ -73,8 +73,11 @@ void MainMenuUIWindow::OpenCredits() {
 
 Routine MainMenuUIWindow::OpenOnlineMapSelection() {
     co_await GameManager::Instance->ConnectOnline(true);
-    // The player has turned back at the question for a name.
-    if (!GameManager::HasOnlineIdentity()) co_return;
+    // The player has turned back at the question for a name, or the service has refused the name and says so.
+    if (!GameManager::HasOnlineIdentity()) {
+        if (!IsOpen()) OpenWindow();
+        co_return;
+    }
 
     OnlineMenuUIWindow::OpenWindow();
     LoadingScreenUIWindow::CloseIfOpen();

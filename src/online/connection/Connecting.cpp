@@ -47,7 +47,8 @@ Routine GameManager::ConnectOnline(bool /*CloseLoadingScreen*/) {
 }
 
 bool GameManager::HasOnlineIdentity() {
-    return OptionsSaveLoad::Options.RandomIOSID != OptionsToSave::NO_IDENTITY;
+    const OptionsToSave& options = OptionsSaveLoad::Options;
+    return options.RandomIOSID != OptionsToSave::NO_IDENTITY && options.IOSUsername != OptionsToSave::NO_IDENTITY;
 }
 
 Routine GameManager::SignInAndroid() {

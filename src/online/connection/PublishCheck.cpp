@@ -24,7 +24,7 @@ Routine GameManager::StartRemoteSaveVerification() {
         LoadingScreenUIWindow::CloseIfOpen();
         OpenEditorMode();
         co_await NextFrame();
-        // Somebody who has declined to choose a name knows why nothing happens.
+        // Somebody who has declined to choose a name, or has been told that it was refused, knows why.
         if (HasOnlineIdentity()) ServiceCall::ShowUnableToConnect();
         co_return;
     }

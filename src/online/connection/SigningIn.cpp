@@ -2,6 +2,7 @@
 
 #include "frame/GameManager.h"
 #include "frame/windows/LoadingScreenUIWindow.h"
+#include "maps/OptionsSaveLoad.h"
 #include "online/OnlineMapDataSaveLoad.h"
 #include "online/service/ServiceCall.h"
 #include "platform/base/Log.h"
@@ -16,6 +17,15 @@ constexpr float PROGRESS_WHILE_REGISTERING = 0.6f;
 
 bool IsUnreachable() {
     return GameManager::Instance->CurrentNetworkState == OnlineState::Offline;
+}
+
+/// The next attempt asks for another name, and none is made before. The stored account id stays: it is the device's.
+void ForgetRefusedName() {
+    OptionsSaveLoad::Options.IOSUsername = OptionsToSave::NO_IDENTITY;
+    OptionsSaveLoad::SaveOptions();
+    DBManager::LogOut();
+    DBManager::UniqueID.reset();
+    GameManager::Instance->StartRoutine(DBManager::ShowLoadingError("INVALID_USERNAME", "INVALID_USERNAME_TEXT"));
 }
 
 Routine SendIdentity(ServiceCall& call, const char* script) {
@@ -53,6 +63,7 @@ Routine DBManager::RegisterRemotePlayer(bool closeLoadingScreen, int registratio
     ServiceCall call;
     if (registrationsSoFar < MAX_REGISTRATIONS) co_await SendIdentity(call, ServerConnectionData::RegisterPlayer);
     if (!call.Succeeded) {
+        if (call.WasRefused()) ForgetRefusedName();
         LoadingScreenUIWindow::CloseIfOpen();
         GameManager::Instance->CurrentOnlineState = OnlineState::Offline;
         co_return;

@@ -77,7 +77,9 @@ Routine LevelEditorSaveLoad::TranslateMap(int mapID, std::vector<std::string> so
 void LevelEditorSaveLoad::OnTranslateSuccess(const std::vector<Translation>& translations) {
     _waitingForTranslation = false;
     TranslatedStrings.emplace();
-    for (const Translation& translation : translations) TranslatedStrings->push_back(translation.TranslatedText);
+    for (const Translation& translation : translations) {
+        TranslatedStrings->push_back(ServiceReply::OneLine(translation.TranslatedText));
+    }
     Log::Info("Translated {} lines from {}", translations.size(),
               Unicode::Truncate(translations.front().DetectedSourceLanguage, MAX_LANGUAGE_CODE_LENGTH));
 }

@@ -27,8 +27,18 @@ void ReportDamagedMap() {
     DBManager::ReturnToMainMenu("ERROR_TITLE_TEXT", "FAILED_TO_LOAD_ERROR_TEXT");
 }
 
+/// The author's hints come through the service, as the names do.
+void PutHintsOnOneLine(SaveInfo& map) {
+    for (ObjectSavingInfo& group : map.ObjectsSavingList) {
+        for (SaveObjectSpecificData& object : group.ObjectData) {
+            object.TooltipInfo = ServiceReply::OneLine(object.TooltipInfo);
+        }
+    }
+}
+
 Routine Play(SaveInfo map, std::shared_ptr<MapInfo> info) {
     GameManager& game = *GameManager::Instance;
+    PutHintsOnOneLine(map);
     co_await LevelEditorSaveLoad::ReplaceMap(std::move(map), false);
     // Each of these takes seconds, and their answers are not read: the player need not wait for them.
     game.StartRoutine(DBManager::AbleToLoad());

@@ -17,6 +17,7 @@ using Record = std::span<const std::string>;
 constexpr std::size_t SIGN_IN_ELEMENTS = 4;
 constexpr std::size_t SUMMARY_ELEMENTS = 7;
 constexpr std::size_t PAGE_RECORD_ELEMENTS = 11;
+constexpr std::size_t PAGE_AUTHOR = 2;
 constexpr std::size_t BASE64_GROUP = 4;
 constexpr std::size_t MAX_BYTES_PER_CHARACTER = 4;
 
@@ -25,8 +26,7 @@ bool StaysOnTheLine(char32_t c) {
 }
 
 std::string Name(std::string_view element) {
-    const std::string_view start = element.substr(0, MAX_NAME_LENGTH * MAX_BYTES_PER_CHARACTER);
-    return Unicode::Truncate(Unicode::ReplaceUnless(start, StaysOnTheLine, U' '), MAX_NAME_LENGTH);
+    return Unicode::Truncate(OneLine(element.substr(0, MAX_NAME_LENGTH * MAX_BYTES_PER_CHARACTER)), MAX_NAME_LENGTH);
 }
 
 std::vector<int> MapIds(std::string_view element) {
@@ -60,6 +60,10 @@ DownloadedMapInfo PageEntry(Record record) {
 }
 
 }  // namespace
+
+std::string OneLine(std::string_view text) {
+    return Unicode::ReplaceUnless(text, StaysOnTheLine, U' ');
+}
 
 bool IsSuccess(std::string_view reply) {
     return reply.starts_with(YES);
@@ -120,6 +124,7 @@ MapPage ParseMapPage(const Elements& elements) {
     Record rest = Record(elements).subspan(1);
     for (; rest.size() >= PAGE_RECORD_ELEMENTS; rest = rest.subspan(PAGE_RECORD_ELEMENTS)) {
         page.Maps.push_back(PageEntry(rest));
+        page.AuthorIds.push_back(ParseNumber(rest[PAGE_AUTHOR]));
     }
     if (rest.size() > 1) page.IncompleteMap = Name(rest.front());
     return page;
@@ -135,7 +140,7 @@ std::vector<DownloadedMapInfo> ParsePlayerMaps(const Elements& elements) {
 
 std::vector<std::string> ParseTranslation(std::string_view serialized) {
     Elements texts = Split(serialized, TEXT_DIVIDER);
-    for (std::string& text : texts) text = Unicode::MakeValid(text);
+    for (std::string& text : texts) text = OneLine(text);
     return texts;
 }
 

@@ -38,10 +38,16 @@ struct RandomMap {
 
 struct MapPage {
     std::vector<DownloadedMapInfo> Maps;
+    /// The user id of each map's author, in the order of `Maps`, where the record gives one.
+    std::vector<std::optional<int>> AuthorIds;
     bool MayHaveNextPage = false;
     /// The name in a last record that was cut short and is left out.
     std::optional<std::string> IncompleteMap;
 };
+
+/// Valid UTF-8 on one line: a control character or a line or paragraph separator becomes a space. A text from the
+/// service is shown only so, since a label shows what it is given.
+std::string OneLine(std::string_view text);
 
 bool IsSuccess(std::string_view reply);
 /// The digit that a reply begins with, or `NO_CODE`. This alone is fit for the log: the rest may repeat what was sent.
@@ -62,7 +68,7 @@ MapPage ParseMapPage(const Elements& elements);
 /// Leaves out a record that is cut short or has a number that is none.
 std::vector<DownloadedMapInfo> ParsePlayerMaps(const Elements& elements);
 
-/// The texts of a cached translation, as valid UTF-8. Empty ones keep their place.
+/// The texts of a cached translation, each on one line. Empty ones keep their place.
 std::vector<std::string> ParseTranslation(std::string_view serialized);
 std::string SerializeTranslation(const std::vector<std::string>& texts);
 

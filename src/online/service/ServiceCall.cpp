@@ -26,9 +26,10 @@ Routine ServiceCall::Probe(LoadingScreen loadingScreen) {
 
 Routine ServiceCall::Send(const char* script, DBManager::Items items, FormFields fields) {
     return DBManager::SendWebRequest(DBManager::Address(script), std::move(items), std::move(fields),
-                                     [this](bool succeeded, const std::string& reply) {
-                                         Succeeded = succeeded;
-                                         Reply = reply;
+                                     [this](const Result<std::string>& reply) {
+                                         WasAnswered = reply.has_value();
+                                         Succeeded = reply && ServiceReply::IsSuccess(*reply);
+                                         Reply = reply ? *reply : reply.error();
                                      });
 }
 

@@ -16,8 +16,14 @@ public:
     enum class LoadingScreen { Stays, MayClose };
 
     bool IsUnreachable = false;
+    /// The service replied, whether or not it agreed.
+    bool WasAnswered = false;
     bool Succeeded = false;
+    /// Or what went wrong on the way.
     std::string Reply;
+
+    /// The service said no, as opposed to an answer that is none of its own, such as a page from a network's gate.
+    bool WasRefused() const { return WasAnswered && !Succeeded && ServiceReply::Code(Reply) != ServiceReply::NO_CODE; }
 
     Routine Probe(LoadingScreen loadingScreen);
     Routine Send(const char* script, DBManager::Items items, FormFields fields = {});

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -117,6 +118,8 @@ private:
     /// For a list that this device holds whole.
     void ShowPageOf(const std::vector<DownloadedMapInfo>& records);
     void ShowPage(std::span<const DownloadedMapInfo> maps, bool hasPreviousPage, bool hasNextPage);
+    /// Given the author of each entry, in the order of the page.
+    void MarkOwnMaps(const std::vector<std::optional<int>>& authorIds);
     void ExplainEmptyList(std::string_view term);
 
     // The entries (Entries.cpp).

@@ -81,6 +81,7 @@ Routine EditorLevelSelectionUIWindow::GetAllLevels(std::vector<std::string> leve
     } else {
         const bool wasAnswered = !leveldata.empty();
         ShowPage(page.Maps, wasAnswered && _currentPageIndex > 0, page.MayHaveNextPage && !page.Maps.empty());
+        MarkOwnMaps(page.AuthorIds);
         if (!wasAnswered) ExplainEmptyList("UNABLE_TO_CONNECT_TEXT");
     }
     co_return;
@@ -125,6 +126,13 @@ void EditorLevelSelectionUIWindow::ShowPage(std::span<const DownloadedMapInfo> m
     ExplainEmptyList("NO_MAPS_FOUND");
     CreateNewButtons();
     LoadingScreenUIWindow::CloseIfOpen();
+}
+
+// Opened from here or from the player's own list, such a map is played alike: without votes, counts or reports.
+void EditorLevelSelectionUIWindow::MarkOwnMaps(const std::vector<std::optional<int>>& authorIds) {
+    for (std::size_t i = 0; i < std::min(authorIds.size(), _mapButtons.size()); ++i) {
+        _mapButtons[i]->MapCreatedByLocalUser = authorIds[i] == DBManager::RemoteId;
+    }
 }
 
 void EditorLevelSelectionUIWindow::ExplainEmptyList(std::string_view term) {
