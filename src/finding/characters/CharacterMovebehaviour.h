@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "maps/records/SaveInfo.h"
 #include "platform/scene/Component.h"
 
 namespace quelora {
@@ -11,7 +12,7 @@ namespace quelora {
 class CharacterMovebehaviour : public Component {
 public:
     /// On the first frame, a point nearer than this to where the character is placed is taken to be that place.
-    static constexpr float NEAREST_TO_START = 0.5f;
+    static constexpr float NEAREST_TO_START = SaveObjectSpecificData::NEAREST_TO_START;
 
     /// Every character that has had its first frame.
     static inline auto& Characters = RunState<std::vector<Ref<CharacterMovebehaviour>>>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ namespace quelora {
 /// stream, in Base64. Decoding gives a whole record or none; the reason is for developers.
 class RecordEnvelope {
 public:
+    /// Of all the lists of one record together, the most that is read. Three bytes of text can ask for a whole element.
+    static constexpr std::size_t MAX_ELEMENTS = 400'000;
+
     template <class Record>
     static std::string Encode(Record record) {
         return Base64::Encode(WriteStringStream(EncodeJson(std::move(record))));

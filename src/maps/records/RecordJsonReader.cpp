@@ -13,8 +13,6 @@ namespace {
 using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 constexpr std::size_t MAX_DEPTH = 32;
-/// Of all the lists of one record together. Three bytes of text can ask for a whole element.
-constexpr std::size_t MAX_ELEMENTS = 400'000;
 
 /// The escape of a UTF-16 code unit: a backslash, "u" and four hexadecimal digits.
 constexpr std::size_t ESCAPE_LENGTH = 6;
@@ -108,7 +106,7 @@ private:
     RecordSlot TakeSlot() {
         const auto* list = _open.empty() ? nullptr : std::get_if<RecordSlot::List>(&_open.back().Slot.Target);
         if (!list) return std::exchange(_next, {});
-        if (++_elements > MAX_ELEMENTS) {
+        if (++_elements > RecordEnvelope::MAX_ELEMENTS) {
             Fail("the lists are too long");
             return {};
         }

@@ -33,6 +33,9 @@ struct PositionSave {
 struct SaveObjectSpecificData {
     static constexpr int NO_LAYER = -1;
     static constexpr int NO_PARENT = -1;
+    /// A walker's path begins at the walker's place. Put into the scene, a walker takes a point nearer than this to its
+    /// place for that place, and adds its place as the first point where none is so near.
+    static constexpr float NEAREST_TO_START = 0.5f;
 
     /// A decimal number. Progress files and `ParentObjId` refer to it.
     std::string ObjectName;

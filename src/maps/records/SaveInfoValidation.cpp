@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "maps/records/RecordEnvelope.h"
 #include "maps/records/SaveInfo.h"
 #include "maps/records/TimePeriodeColor.h"
 #include "platform/base/ParseNumber.h"
@@ -15,6 +16,8 @@ constexpr int MAX_NAME = 1'000'000'000;
 constexpr int MAX_LAYER = 1'000'000;
 constexpr std::size_t MAX_GROUPS = 5'000;
 constexpr int MAX_NESTING = 32;
+/// A point this near its walker's place is taken for that place however the scene's arithmetic moved the walker.
+constexpr float SURELY_AT_START = SaveObjectSpecificData::NEAREST_TO_START / 2;
 
 /// From the name of a building to the names of what stands in it. Names need not be unique.
 using Contents = std::multimap<int, int>;
@@ -40,6 +43,26 @@ Result<> CheckObject(const SaveObjectSpecificData& object, Contents& contents) {
     return {};
 }
 
+/// Whether putting the object into the scene may give its path one point more. A record does not say which objects
+/// walk, so any may.
+bool MayGainAPoint(const SaveObjectSpecificData& object) {
+    return std::ranges::none_of(object.MovingLocations, [&](const PositionSave& point) {
+        return std::hypot(point.x - object.Location.x, point.y - object.Location.y) < SURELY_AT_START;
+    });
+}
+
+/// The elements of the map's lists, as the reader counts them, once the paths have what respawning gives them. Held
+/// within the reader's bound, a map that opens can be saved and opened again.
+std::size_t ElementsOnceRespawned(const SaveInfo& map) {
+    std::size_t elements = map.ObjectsSavingList.size();
+    for (const auto& group : map.ObjectsSavingList) {
+        for (const auto& object : group.ObjectData) {
+            elements += 1 + object.MovingLocations.size() + (MayGainAPoint(object) ? 1 : 0);
+        }
+    }
+    return elements;
+}
+
 /// Steps inwards from every building at once. In a ring that never ends.
 bool NestingEnds(const Contents& contents) {
     std::set<int> reached;
@@ -63,7 +86,10 @@ Result<> SaveInfo::Validate() const {
 
     std::size_t objects = 0;
     for (const auto& group : ObjectsSavingList) objects += group.ObjectData.size();
-    if (objects > MAX_OBJECTS || ObjectsSavingList.size() > MAX_GROUPS) return Failure("the map is too large");
+    if (objects > MAX_OBJECTS || ObjectsSavingList.size() > MAX_GROUPS ||
+        ElementsOnceRespawned(*this) > RecordEnvelope::MAX_ELEMENTS) {
+        return Failure("the map is too large");
+    }
 
     Contents contents;
     for (const auto& group : ObjectsSavingList) {

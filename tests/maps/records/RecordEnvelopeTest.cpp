@@ -25,6 +25,14 @@ std::string Repeated(const std::string& element, int count) {
     return list;
 }
 
+/// One object at the origin whose path has so many points; the first may be the object's own place, where a walker's
+/// path begins.
+std::string WalkerOf(int points, bool beginsAtItsPlace) {
+    const std::string path =
+        beginsAtItsPlace ? R"({"x":0},)" + Repeated(R"({"x":1})", points - 1) : Repeated(R"({"x":1})", points);
+    return MapOf(R"({"ObjectName":"1","MovingLocations":[)" + path + "]}");
+}
+
 TEST(RecordEnvelope, AStringStreamHasTheseBytes) {
     const std::string abc = STREAM_HEADER + Hex("06 01 00 00 00 03 61 62 63 0B");
     ASSERT_EQ(abc.size(), 27u);
@@ -122,6 +130,8 @@ TEST(SaveInfo, AMapThatCouldNotBeRespawnedIsRefused) {
         {R"({"x":)" + std::string(100'000, '['), "too deeply"},
         {MapOf(Repeated("{}", 400'001)), "too long"},
         {MapOf(Repeated(R"({"ObjectName":"1"})", 20'001)), "too large"},
+        // The reader takes its 400,000 elements, but the walker's place would begin its path and make one more.
+        {WalkerOf(399'998, false), "too large"},
         {MapOf("{}"), "not a number"},
         {MapOf(R"({"ObjectName":"12 barrels"})"), "not a number"},
         {MapOf(R"({"ObjectName":"2147483647"})"), "not a number"},
@@ -139,6 +149,8 @@ TEST(SaveInfo, AMapThatCouldNotBeRespawnedIsRefused) {
         EXPECT_THAT(map.error(), HasSubstr(reason)) << json.substr(0, 200);
     }
     EXPECT_TRUE(RecordEnvelope::DecodeJson<SaveInfo>(MapOf(Repeated(R"({"ObjectName":"1"})", 20'000))));
+    EXPECT_TRUE(RecordEnvelope::DecodeJson<SaveInfo>(WalkerOf(399'998, true)));
+    EXPECT_TRUE(RecordEnvelope::DecodeJson<SaveInfo>(WalkerOf(399'997, false)));
     EXPECT_TRUE(RecordEnvelope::DecodeJson<SaveInfo>(
         MapOf(R"({"ObjectName":"1","ParentObjId":2},{"ObjectName":"2","ParentObjId":99})")));
 }
