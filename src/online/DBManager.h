@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "maps/records/MapInfo.h"
@@ -38,6 +39,8 @@ public:
     static inline int& MapsChecked = RunState(0);
 
     static bool LoggedIn() { return UserName.has_value(); }
+    /// Whether a map by that author is the player's own: the service gives every name to one player only.
+    static bool IsLocalAuthor(std::string_view author) { return UserName && *UserName == author; }
     static void LogOut() { UserName.reset(); }
 
     /// The address of a script; empty when the settings name no service.

@@ -346,22 +346,33 @@ TEST_F(MapBrowserJourney, OnesOwnMapFoundAmongEveryonesIsPlayedAsFromMyMaps) {
     Click("2Buttons/Yes_Btn");
     WaitUntilLoaded();
     GoOnline();
-    for (const bool finishes : {false, true}) {
-        OpenBrowser();
-        PlayFromBrowser("Goose Green");
-        Key("Escape");
-        EXPECT_TRUE(IsShown("OnlineMap"));
-        EXPECT_FALSE(IsShown("ReportMapButton"));
-        if (finishes) {
-            Click("Content/ContinueButton");
-            FindEverything();
-        } else {
-            Click("Content/OnlineMap");
+    OpenBrowser();
+    Click(Entry("Goose Green", "FavoriteMapButton"));
+    Download("Goose Green");
+    Click("BackButton");
+    // The lists of favourites and downloads are kept on this device, and know the author only by name.
+    bool wasFinished = false;
+    for (const std::string_view list : {"AllMapsButton", "FavoriteMapsButton", "DownloadedMapsButton"}) {
+        for (const bool finishes : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", list, finishes ? "finished" : "left"));
+            OpenBrowser();
+            Choose(list);
+            wasFinished ? ReplayFromBrowser("Goose Green") : PlayFromBrowser("Goose Green");
+            wasFinished = wasFinished || finishes;
+            Key("Escape");
+            EXPECT_TRUE(IsShown("OnlineMap"));
+            EXPECT_FALSE(IsShown("ReportMapButton"));
+            if (finishes) {
+                Click("Content/ContinueButton");
+                FindEverything();
+            } else {
+                Click("Content/OnlineMap");
+            }
+            WaitForList();
+            EXPECT_TRUE(IsOpen("MyMapsUIWindow"));
+            EXPECT_FALSE(IsOpen("VotingUIWindow"));
+            Click("BackButton");
         }
-        WaitForList();
-        EXPECT_TRUE(IsOpen("MyMapsUIWindow"));
-        EXPECT_FALSE(IsOpen("VotingUIWindow"));
-        Click("BackButton");
     }
     EXPECT_THAT(Requests(Scripts::PlayedAmountUpdateFile), IsEmpty());
     EXPECT_THAT(Requests(Scripts::HasCompletedMapFile), IsEmpty());

@@ -132,6 +132,19 @@ TEST_F(OnlineMapJourney, AnAuthorsOwnPlayIsNotCountedAndEndsInTheirList) {
     EXPECT_THAT(Requests(Scripts::ClearedAmountUpdateFile), IsEmpty());
 }
 
+TEST_F(OnlineMapJourney, OnesOwnMapPickedAtRandomIsPlayedAsFromMyMaps) {
+    // The service knows every player by a name of their own.
+    DBManager::UserName = Map->Username;
+    Run(DBManager::LoadRandomRemoteLevel());
+    WaitUntilLoaded();
+    FindAllFive();
+    RunUntil("my maps", [&] { return IsOpen("MyMapsUIWindow"); });
+    WaitUntilSent();
+    EXPECT_FALSE(IsOpen("VotingUIWindow"));
+    EXPECT_THAT(Requests(Scripts::PlayedAmountUpdateFile), IsEmpty());
+    EXPECT_THAT(Requests(Scripts::ClearedAmountUpdateFile), IsEmpty());
+}
+
 TEST_F(OnlineMapJourney, FinishingWithTheServiceGoneSaysSoAndLeadsToTheMainMenu) {
     Play();
     SetReachable(false);

@@ -73,6 +73,7 @@ Routine DBManager::LoadRandomRemoteLevel() {
     }
     ++MapsChecked;
     const auto info = std::make_shared<MapInfo>(map->Info);
+    info->MapCreatedByLocalUser = IsLocalAuthor(info->Username);
     co_await LevelEditorSaveLoad::LoadRandomRemoteLevel(std::move(map->Json), info);
 }
 

@@ -110,6 +110,8 @@ void EditorLevelSelectionUIWindow::ShowPageOf(const std::vector<DownloadedMapInf
     const std::size_t page = std::min(static_cast<std::size_t>(_currentPageIndex), lastPage);
     _currentPageIndex = static_cast<int>(page);
     ShowPage(std::span(records).subspan(page * PAGE_SIZE), page > 0, page < lastPage);
+    // The records kept here name the author but not the author's id.
+    for (const auto& map : _mapButtons) map->MapCreatedByLocalUser = DBManager::IsLocalAuthor(map->Username);
     ExplainEmptyList(_currentvisualMode == VisualMode::Favorite ? "NO_FAVORITES_YET" : "NO_DOWNLOADS_YET");
 }
 
