@@ -352,6 +352,24 @@ TEST_F(BuildingAMapJourney, APointLeftBesideItsCharacterGoesAtOnceAsItWouldOnLoa
     }
 }
 
+TEST_F(BuildingAMapJourney, ACharacterPutDownBesideAPointOfItsPathTakesItsPlaceAsItWouldOnLoading) {
+    EditMap({{FARMER, {{.ObjectName = "0", .MovingLocations = {{0, 0}, {3, 0}, {3, 3}}}}}});
+    const auto& path = Placed(0).GetComponent<CharacterMovebehaviour>()->MoveLocations;
+    Select(Placed(0));
+    const Vec2 grip = Area(Placed(0)).Center();
+    Drag(grip, grip + OnScreen({3.2f, 0.3f}) - OnScreen({0, 0}));
+    ASSERT_LT(Distance(Placed(0).Position(), {3, 0}), CharacterMovebehaviour::NEAREST_TO_START);
+    EXPECT_THAT(path, SizeIs(2));
+    Frames(2);
+    EXPECT_FALSE(IsShown("Waypoint_2"));
+
+    const auto shown = Snapshot();
+    Key("Ctrl+S");
+    EXPECT_EQ(Saved("Village"), shown);
+    Load("Village");
+    EXPECT_EQ(Snapshot(), shown);
+}
+
 TEST_F(BuildingAMapJourney, AnObjectiveIsTheOnlyOneOfItsKind) {
     EditMap({{KEY, {{.ObjectName = "0", .IsObjective = true, .TooltipInfo = "Shiny"}}}});
     const auto alone = Snapshot();

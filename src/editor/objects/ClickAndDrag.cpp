@@ -55,7 +55,10 @@ bool Covers(const SceneObject& building, Vec2 point) {
 }
 
 void StartPathHere(const SceneObject& object) {
-    if (auto* walker = object.GetComponent<CharacterMovebehaviour>()) walker->UpdatePosition();
+    auto* walker = object.GetComponent<CharacterMovebehaviour>();
+    if (!walker || !walker->BeginPathHere()) return;
+    // Its handles are drawn anew for the path that is left.
+    if (const auto& window = LevelBuilderUIWindow::ActiveUIWindow) window->ResetCurrentSelected();
 }
 
 }  // namespace

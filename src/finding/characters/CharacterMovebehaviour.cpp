@@ -1,5 +1,7 @@
 #include "finding/characters/CharacterMovebehaviour.h"
 
+#include <algorithm>
+
 #include "finding/characters/AnimationHandler.h"
 #include "frame/GameManager.h"
 #include "platform/base/Time.h"
@@ -66,6 +68,18 @@ void CharacterMovebehaviour::UpdatePosition() {
     if (MoveLocations.empty()) MoveLocations.emplace_back();
     MoveLocations.front() = Object().Position();
     StartSegment();
+}
+
+bool CharacterMovebehaviour::BeginPathHere() {
+    UpdatePosition();
+    const Vec2 start = MoveLocations.front();
+    const auto tooNear = std::ranges::remove_if(MoveLocations.begin() + 1, MoveLocations.end(), [start](Vec2 point) {
+        return Distance(point, start) < NEAREST_TO_START;
+    });
+    if (tooNear.empty()) return false;
+    MoveLocations.erase(tooNear.begin(), tooNear.end());
+    StartSegment();
+    return true;
 }
 
 void CharacterMovebehaviour::NextPoint() {

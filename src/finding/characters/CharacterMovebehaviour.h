@@ -36,6 +36,9 @@ public:
     void ResetToInitialLocation();
     /// Makes where it stands point 0.
     void UpdatePosition();
+    /// Makes where it stands point 0, and takes away the points that the first frame would take for that place: where
+    /// the character is put down, so that the map shows what it will when it is loaded. Says whether a point went.
+    bool BeginPathHere();
     void NextPoint();
 
 private:
