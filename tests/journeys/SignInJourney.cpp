@@ -1,6 +1,9 @@
+#include "frame/menus/MainMenuUIWindow.h"
 #include "journeys/SharingJourney.h"
 #include "maps/OptionsSaveLoad.h"
 #include "online/OnlineMapDataSaveLoad.h"
+#include "online/windows/IOSUsernameSignupUIWindow.h"
+#include "online/windows/OnlineMenuUIWindow.h"
 #include "platform/base/Time.h"
 
 namespace quelora {
@@ -68,6 +71,24 @@ TEST_F(SignInJourney, ANameThatTheServiceRefusesIsForgottenAndAskedForAgain) {
     GoOnlineAs("Little John");
     EXPECT_TRUE(IsSignedIn());
     EXPECT_EQ(Requests(Scripts::RegisterPlayer).back().back(), "Little John");
+}
+
+TEST_F(SignInJourney, TheMainMenuIsGoneAsSoonAsTheQuestionForANameOrTheOnlineMenuIsThere) {
+    // A menu left for one frame beside them could still be clicked, and its window would stay open beside theirs.
+    const auto pressThenExpectAlone = [&](const char* control, const char* window, bool (*isOpen)()) {
+        const Vec2 at = Area(Find(control)).Center();
+        Say(fmt::format("down {} {}", at.x, at.y));
+        Say("up");
+        RunUntil(window, isOpen);
+        EXPECT_FALSE(MainMenuUIWindow::IsOpen()) << window;
+    };
+    Start(Online());
+    pressThenExpectAlone("OnlineMaps", "the question for a name", IOSUsernameSignupUIWindow::IsOpen);
+    Fill("Username", "Robin Hood");
+    Click("OkButton");
+    WaitUntilLoaded();
+    Click("BackButton");
+    pressThenExpectAlone("OnlineMaps", "the online menu", OnlineMenuUIWindow::IsOpen);
 }
 
 TEST_F(SignInJourney, ANameIsKeptWhenItsRegistrationGetsNoAnswerOfTheService) {

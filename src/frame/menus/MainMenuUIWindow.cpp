@@ -81,12 +81,14 @@ Routine MainMenuUIWindow::OpenOnlineMapSelection() {
 
     OnlineMenuUIWindow::OpenWindow();
     LoadingScreenUIWindow::CloseIfOpen();
+    // Not a frame later, in which the menu could still be clicked beside the online menu.
+    CloseIfOpen();
+    // The online menu's first frame closes any dialog.
     co_await NextFrame();
 
     if (GameManager::Instance->CurrentOnlineState == OnlineState::Offline) {
         GameManager::CreateErrorWindow(nullptr, "UNABLE_TO_CONNECT_TEXT", "UNABLE_TO_CONNECT_TITLE");
     }
-    CloseIfOpen();
 }
 
 void MainMenuUIWindow::QuitGame() {

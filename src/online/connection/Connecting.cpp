@@ -2,6 +2,7 @@
 
 #include "frame/GameManager.h"
 #include "frame/common/Term.h"
+#include "frame/menus/MainMenuUIWindow.h"
 #include "frame/windows/LoadingScreenUIWindow.h"
 #include "maps/OptionsSaveLoad.h"
 #include "maps/records/ConsoleType.h"
@@ -61,6 +62,9 @@ Routine GameManager::SignInAndroid() {
     }
     LoadingScreenUIWindow::CloseIfOpen();
     IOSUsernameSignupUIWindow::OpenWindow();
+    // At once: until the question sets itself up in the next frame, the menu beside it could still be clicked, and
+    // would leave a second window open for the rest of the game.
+    MainMenuUIWindow::CloseIfOpen();
     while (IOSUsernameSignupUIWindow::IsOpen() || _isCreatingAccount) co_await NextFrame();
 }
 
