@@ -42,6 +42,9 @@ protected:
         for (const bool down : {true, false}) Input::Push(KeyEvent{quelora::Key::MouseRight, down});
         Frames(4);
     }
+
+    /// Saves the map as "Village", and finds it on disk and loaded again just as it was shown.
+    void ExpectSavedAndLoadedAsShown() { ExpectSavedAndLoadedAsShown(); }
 };
 
 TEST_F(BuildingAMapJourney, AMapBuiltByHandIsTheSameTomorrow) {
@@ -343,12 +346,7 @@ TEST_F(BuildingAMapJourney, APointLeftBesideItsCharacterGoesAtOnceAsItWouldOnLoa
         Drag(added ? OnScreen(*added) : Area(Find("AddableWaypoint")).Center(), OnScreen(left));
         EXPECT_THAT(Placed(0).GetComponent<CharacterMovebehaviour>()->MoveLocations, SizeIs(path.size()));
         EXPECT_FALSE(IsShown("Waypoint_" + std::to_string(path.size())));
-
-        const auto shown = Snapshot();
-        Key("Ctrl+S");
-        EXPECT_EQ(Saved("Village"), shown);
-        Load("Village");
-        EXPECT_EQ(Snapshot(), shown);
+        ExpectSavedAndLoadedAsShown();
     }
 }
 
@@ -362,12 +360,7 @@ TEST_F(BuildingAMapJourney, ACharacterPutDownBesideAPointOfItsPathTakesItsPlaceA
     EXPECT_THAT(path, SizeIs(2));
     Frames(2);
     EXPECT_FALSE(IsShown("Waypoint_2"));
-
-    const auto shown = Snapshot();
-    Key("Ctrl+S");
-    EXPECT_EQ(Saved("Village"), shown);
-    Load("Village");
-    EXPECT_EQ(Snapshot(), shown);
+    ExpectSavedAndLoadedAsShown();
 }
 
 TEST_F(BuildingAMapJourney, AnObjectiveIsTheOnlyOneOfItsKind) {
