@@ -64,8 +64,9 @@ public:
 
     /// Uploads the map in the scene under that name.
     static Routine RemoteSaveLevel(std::string levelName);
-    /// Replaces the file of the map in the editor with the text that was published.
-    static Result<> StorePublishedMap(const std::string& text);
+    /// Replaces the file of the map that was published, wherever the editor has gone since, with the text that was.
+    static Result<> StorePublishedMap(const std::string& folderLocation, const std::string& levelName,
+                                      const std::string& text);
     /// Plays a map from the service or from a download. `bytes` is its envelope without the Base64.
     static Routine RemoteLoadLevel(std::string bytes, std::shared_ptr<MapInfo> info);
     /// Plays the map, unless the player has begun it before: then another one is asked for. `leveldata` is JSON.

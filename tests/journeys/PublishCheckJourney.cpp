@@ -79,6 +79,36 @@ TEST_F(PublishCheckJourney, WhatIsBrokenOrWalksOffDuringTheCheckIsUploadedAsTheA
     EXPECT_EQ(farmer.Position(), Vec2(-3, -2));
 }
 
+TEST_F(PublishCheckJourney, ANewMapBegunWhileASecondPressIsStillUploadingLeavesThePublishedFileSayingSo) {
+    OpenInEditor();
+    AskToPublish();
+    Confirm("COMPLETE_ALL_OBJECTIVES_TEXT");
+    FindAllFive();
+    // The connection drops during the name check, so the next press signs the player in again, and the name check
+    // that follows it goes on without a loading screen.
+    SetReachable(false);
+    Click("RemoteSaveButton");
+    Confirm("UNABLE_TO_CONNECT_TEXT");
+    SetReachable(true);
+    Click("RemoteSaveButton");
+    RunUntil("the sign-in to end", [&] { return !IsOpen("LoadingScreenUIWindow"); });
+    Click("RemoteSaveButton");
+    // The service keeps only the later upload, so the earlier one is not verified; its message frees the player.
+    Confirm("UNABLE_TO_UPLOAD");
+
+    Key("Escape");
+    Click("CreateNewMapButton");
+    Click("2Buttons/Yes_Btn");
+    RunUntil("the second upload to be verified",
+             [&] { return Requests(Scripts::VerificationScriptFileName).size() == 2; });
+    Confirm("UPLOAD_SUCCESFUL_TEXT");
+    ExpectEditor();
+
+    EXPECT_TRUE(GameManager::Instance->CanSaveRemote);
+    const auto village = Files::Read(MapPath("Village.quelora")).and_then(RecordEnvelope::Decode<SaveInfo>);
+    EXPECT_TRUE(village.value().HasBeenUploadedToServer);
+}
+
 TEST_F(PublishCheckJourney, FourObjectivesAreTooFew) {
     SaveInfo map = FiveObjectives();
     map.ObjectsSavingList.pop_back();

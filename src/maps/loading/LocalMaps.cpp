@@ -77,9 +77,9 @@ Result<> LevelEditorSaveLoad::SaveLevel(const std::string& folderLocation, const
     return saved;
 }
 
-Result<> LevelEditorSaveLoad::StorePublishedMap(const std::string& text) {
-    const GameManager& game = *GameManager::Instance;
-    return StemOf(game.FolderLocation, game.CurrentLevelName).and_then([&](const std::string& stem) {
+Result<> LevelEditorSaveLoad::StorePublishedMap(const std::string& folderLocation, const std::string& levelName,
+                                                const std::string& text) {
+    return StemOf(folderLocation, levelName).and_then([&](const std::string& stem) {
         return Files::Write(stem + NEW_FILE_EXTENSION, text);
     });
 }

@@ -31,10 +31,23 @@ std::string RefusalText(const std::string& reply) {
     return reply.starts_with(BANNED) ? "BANNED_TEXT" : "";
 }
 
-void FinishUpload(const std::string& binaryData) {
+/// Where the published map is kept. The player may have opened another map, or begun a new one, before the upload
+/// ends.
+struct LocalFile {
+    std::string FolderLocation, LevelName;
+
+    bool IsOpen() const {
+        const GameManager& game = *GameManager::Instance;
+        return game.FolderLocation == FolderLocation && game.CurrentLevelName == LevelName;
+    }
+};
+
+void FinishUpload(const LocalFile& file, const std::string& binaryData) {
     GameManager::CreateErrorWindow(ReturnToEditor, "UPLOAD_SUCCESFUL_TEXT", "UPLOAD_SUCCESFUL_TITLE");
-    GameManager::Instance->CanSaveRemote = false;
-    if (const auto stored = LevelEditorSaveLoad::StorePublishedMap(binaryData); !stored) {
+    // Another map in the editor has not been published.
+    if (file.IsOpen()) GameManager::Instance->CanSaveRemote = false;
+    const auto stored = LevelEditorSaveLoad::StorePublishedMap(file.FolderLocation, file.LevelName, binaryData);
+    if (!stored) {
         Log::Error("Failed to save data from online map, msg: {}", stored.error());
     }
 }
@@ -55,6 +68,7 @@ Routine DBManager::LevelExists(std::string levelName) {
 }
 
 Routine DBManager::SaveLevelRemote(std::string levelName, std::string binaryData) {
+    const LocalFile file{GameManager::Instance->FolderLocation, GameManager::Instance->CurrentLevelName};
     ServiceCall upload;
     co_await upload.Probe(Stays);
     // The publish window closes after any attempt, so every ending has to lead back to the editor.
@@ -70,7 +84,7 @@ Routine DBManager::SaveLevelRemote(std::string levelName, std::string binaryData
     ServiceCall verification;
     items = ServiceCall::Signed(*reference);
     co_await verification.Send(ServerConnectionData::VerificationScriptFileName, items);
-    verification.Succeeded ? FinishUpload(binaryData) : ShowUploadFailure("UNABLE_TO_UPLOAD");
+    verification.Succeeded ? FinishUpload(file, binaryData) : ShowUploadFailure("UNABLE_TO_UPLOAD");
 }
 
 Routine DBManager::RemovemapFromDatabase(int mapId, bool returnTowindow) {
