@@ -44,7 +44,13 @@ protected:
     }
 
     /// Saves the map as "Village", and finds it on disk and loaded again just as it was shown.
-    void ExpectSavedAndLoadedAsShown() { ExpectSavedAndLoadedAsShown(); }
+    void ExpectSavedAndLoadedAsShown() {
+        const auto shown = Snapshot();
+        Key("Ctrl+S");
+        EXPECT_EQ(Saved("Village"), shown);
+        Load("Village");
+        EXPECT_EQ(Snapshot(), shown);
+    }
 };
 
 TEST_F(BuildingAMapJourney, AMapBuiltByHandIsTheSameTomorrow) {
