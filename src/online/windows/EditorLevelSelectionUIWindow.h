@@ -118,7 +118,8 @@ private:
     /// For a list that this device holds whole.
     void ShowPageOf(const std::vector<DownloadedMapInfo>& records);
     void ShowPage(std::span<const DownloadedMapInfo> maps, bool hasPreviousPage, bool hasNextPage);
-    /// Given the author of each entry, in the order of the page.
+    /// Given the author's id of each entry, in the order of the page, where there is one; otherwise by the author's
+    /// name.
     void MarkOwnMaps(const std::vector<std::optional<int>>& authorIds);
     void ExplainEmptyList(std::string_view term);
 

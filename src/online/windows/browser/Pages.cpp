@@ -110,8 +110,7 @@ void EditorLevelSelectionUIWindow::ShowPageOf(const std::vector<DownloadedMapInf
     const std::size_t page = std::min(static_cast<std::size_t>(_currentPageIndex), lastPage);
     _currentPageIndex = static_cast<int>(page);
     ShowPage(std::span(records).subspan(page * PAGE_SIZE), page > 0, page < lastPage);
-    // The records kept here name the author but not the author's id.
-    for (const auto& map : _mapButtons) map->MapCreatedByLocalUser = DBManager::IsLocalAuthor(map->Username);
+    MarkOwnMaps({});
     ExplainEmptyList(_currentvisualMode == VisualMode::Favorite ? "NO_FAVORITES_YET" : "NO_DOWNLOADS_YET");
 }
 
@@ -130,10 +129,13 @@ void EditorLevelSelectionUIWindow::ShowPage(std::span<const DownloadedMapInfo> m
     LoadingScreenUIWindow::CloseIfOpen();
 }
 
-// Opened from here or from the player's own list, such a map is played alike: without votes, counts or reports.
+// Opened from here or from the player's own list, such a map is played alike: without votes, counts or reports. The
+// records kept on this device name the author but not the author's id.
 void EditorLevelSelectionUIWindow::MarkOwnMaps(const std::vector<std::optional<int>>& authorIds) {
-    for (std::size_t i = 0; i < std::min(authorIds.size(), _mapButtons.size()); ++i) {
-        _mapButtons[i]->MapCreatedByLocalUser = authorIds[i] == DBManager::RemoteId;
+    for (std::size_t i = 0; i < _mapButtons.size(); ++i) {
+        MapInfo& map = *_mapButtons[i];
+        const std::optional<int> author = i < authorIds.size() ? authorIds[i] : std::nullopt;
+        map.MapCreatedByLocalUser = author ? *author == DBManager::RemoteId : DBManager::IsLocalAuthor(map.Username);
     }
 }
 
