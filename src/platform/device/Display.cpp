@@ -1,7 +1,9 @@
 #include "platform/device/Display.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,6 +26,20 @@ auto SdlFailure(const std::string& what) {
 /// Left to itself SDL falls back on drivers that show nothing, and has Wayland complain where there is none.
 const char* DesktopDrivers() {
     return std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
+/// Keeps every library loaded so far, the graphics driver's among them, for the life of the process. Closing the
+/// display unloads the driver, and a process that opens a display again (as the tests do) would be left with stale
+/// thread-local storage of it, which the leak checker trips over; nor need the driver be loaded twice.
+void KeepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t /*size*/, void* /*unused*/) {
+            if (library->dlpi_name && *library->dlpi_name) {
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
 }
 
 void AskForOpenGlEs2() {
@@ -79,6 +95,7 @@ Result<> Display::Open(const std::string& title, Resolution size, unsigned flags
     if (!_window) return SdlFailure("cannot open a window");
     _context = SDL_GL_CreateContext(_window);
     if (!_context) return SdlFailure("cannot start OpenGL ES 2");
+    KeepLoadedLibraries();
     return {};
 }
 
