@@ -453,6 +453,20 @@ TEST_F(BuildingAMapJourney, UndoingAMoveGivesBackThePointsThatItsCharacterTookAn
     }
 }
 
+TEST_F(BuildingAMapJourney, ABuildingScaledDownTakesThePointsThatComeBesideItsCharacterAsLoadingWould) {
+    EditMap({{COTTAGE, {{.ObjectName = "0"}}},
+             {FARMER,
+              {{.ObjectName = "1",
+                .Location = {0.5f, 0.2f},
+                .MovingLocations = {{0.5f, 0.2f}, {1.1f, 0.2f}, {1.5f, 1.5f}},
+                .ParentObjId = 0}}}});
+    ToggleInside(Placed(0));
+    Click("ScaleDownButton");
+    Click("ScaleDownButton");
+    EXPECT_EQ(ShownPath(Placed(1)), "0.40,0.16 > 1.20,1.20");
+    ExpectSavedAndLoadedAsShown();
+}
+
 TEST_F(BuildingAMapJourney, AnObjectiveIsTheOnlyOneOfItsKind) {
     EditMap({{KEY, {{.ObjectName = "0", .IsObjective = true, .TooltipInfo = "Shiny"}}}});
     const auto alone = Snapshot();
