@@ -31,6 +31,9 @@ public:
         UndoType UndoAction = UndoType::Transform;
         /// For a move: the building that it stood in at `RecordedPos`.
         Ref<SceneObject> RecordedBuilding;
+        /// For a move: a walker's path at `RecordedPos`. Applying the entry gives back the points of it that the move
+        /// took.
+        std::vector<Vec2> RecordedPath;
         /// For a deletion: the object and what went with it, but not what had been deleted from it before.
         ObjectList TakenAway;
 
@@ -120,7 +123,7 @@ public:
 
     void UndoAction();
     void RedoAction();
-    /// Appends an entry that holds the object's `CurrentPos`.
+    /// Appends an entry that holds where the object stood when it was picked up: `CurrentPos` and the rest.
     static void RecordAction(ActionGroup& group, const Ref<SelectedObject>& selectedObject, UndoType undoType);
     /// Pushes on the undo stack, or else on the redo stack. An empty group is not pushed.
     static void AddToStack(bool undoList, ActionGroup group);

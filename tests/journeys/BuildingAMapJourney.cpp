@@ -14,6 +14,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -41,6 +42,20 @@ protected:
         Hover(onScreen);
         for (const bool down : {true, false}) Input::Push(KeyEvent{quelora::Key::MouseRight, down});
         Frames(4);
+    }
+
+    /// The character's path as its handles show it, from where it stands. It is selected alone first.
+    std::string ShownPath(const SceneObject& character) {
+        if (Selection().size() != 1 || &Selection().front()->Object() != &character) {
+            TapGround();
+            Select(character);
+        }
+        std::string shown = At({character.Position().x, character.Position().y});
+        for (std::size_t i = 1; IsShown("Waypoint_" + std::to_string(i)); ++i) {
+            const Vec2 handle = Find("Waypoint_" + std::to_string(i)).Position();
+            shown += " > " + At({handle.x, handle.y});
+        }
+        return shown;
     }
 
     /// Saves the map as "Village", and finds it on disk and loaded again just as it was shown.
@@ -366,6 +381,89 @@ TEST_F(BuildingAMapJourney, ACharacterPutDownBesideAPointOfItsPathTakesItsPlaceA
     EXPECT_THAT(path, SizeIs(2));
     Frames(2);
     EXPECT_FALSE(IsShown("Waypoint_2"));
+    ExpectSavedAndLoadedAsShown();
+}
+
+TEST_F(BuildingAMapJourney, UndoingAMoveGivesBackThePointsThatItsCharacterTookAndRedoTakesThemAgain) {
+    constexpr const char* FULL = "0.00,0.00 > 3.00,0.00 > 3.00,2.00";
+    constexpr const char* SHORT = "3.40,0.00 > 3.00,2.00";
+    struct Step {
+        std::string does;
+        /// The farmer's path as its handles show it, from where it stands.
+        std::string shows;
+    };
+    struct Case {
+        std::vector<PositionSave> path;
+        /// Tapped in turn, with Ctrl after the first; the last is dragged by `way`.
+        std::vector<std::size_t> picked;
+        Vec2 way;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {{{0, 0}, {3, 0}, {3, 2}},
+         {0},
+         {3.4f, 0},
+         {{"drag", SHORT}, {"Ctrl+Z", FULL}, {"Ctrl+Y", SHORT}, {"Ctrl+Z", FULL}, {"Ctrl+Y", SHORT}}},
+        {{{0, 0}, {3, 0}, {3, 2}},
+         {0},
+         {3.4f, 0},
+         {{"drag", SHORT}, {"place a crate", SHORT}, {"Ctrl+Z", SHORT}, {"Ctrl+Z", FULL}, {"Ctrl+Y", SHORT}}},
+        // The cottage is dragged along, and then the cottage drags the farmer along.
+        {{{0, 0}, {3, 0}, {3, 2}}, {1, 0}, {3.4f, 0}, {{"drag", SHORT}, {"Ctrl+Z", FULL}, {"Ctrl+Y", SHORT}}},
+        {{{0, 0}, {3, 0}, {3, 2}}, {0, 1}, {3.4f, 0}, {{"drag", SHORT}, {"Ctrl+Z", FULL}, {"Ctrl+Y", SHORT}}},
+        // Nothing is taken, until a point is left where the farmer comes back to.
+        {{{0, 0}, {3, 0}, {3, 2}},
+         {0},
+         {-2, 0},
+         {{"drag", "-2.00,0.00 > 3.00,0.00 > 3.00,2.00"},
+          {"Ctrl+Z", FULL},
+          {"Ctrl+Y", "-2.00,0.00 > 3.00,0.00 > 3.00,2.00"},
+          {"pull the last point beside where it stood", "-2.00,0.00 > 3.00,0.00 > 0.30,0.20"},
+          {"Ctrl+Z", "0.00,0.00 > 3.00,0.00"},
+          {"Ctrl+Y", "-2.00,0.00 > 3.00,0.00 > 0.30,0.20"}}},
+        {{{0, 0}}, {0}, {2, 1}, {{"drag", "2.00,1.00"}, {"Ctrl+Z", "0.00,0.00"}, {"Ctrl+Y", "2.00,1.00"}}},
+    };
+    for (const auto& [path, picked, way, steps] : cases) {
+        EditMap({{FARMER, {{.ObjectName = "0", .MovingLocations = path}}},
+                 {COTTAGE, {{.ObjectName = "1", .Location = {-4, 2}}}}});
+        const SceneObject& farmer = Placed(0);
+        for (const std::size_t i : picked) {
+            i == picked.front() ? Select(Placed(i)) : TapHolding(quelora::Key::LeftCtrl, Placed(i));
+        }
+        const Vec2 grip = Body(Placed(picked.back()));
+        for (const auto& [does, shows] : steps) {
+            SCOPED_TRACE(does + " to " + shows);
+            if (does == "drag") {
+                Drag(OnScreen(grip), OnScreen(grip + way));
+            } else if (does == "place a crate") {
+                Place("MediumProps", "Crate", {-3, -2});
+            } else if (does == "pull the last point beside where it stood") {
+                Drag(OnScreen({3, 2}), OnScreen({0.3f, 0.2f}));
+            } else {
+                Key(does);
+            }
+            EXPECT_EQ(ShownPath(farmer), shows);
+            Key("Ctrl+S");
+            EXPECT_THAT(Saved("Village"), Contains(EndsWith("layer 9 > " + shows)));
+            EXPECT_EQ(Saved("Village"), Snapshot());
+        }
+        const auto shown = Snapshot();
+        Load("Village");
+        EXPECT_EQ(Snapshot(), shown);
+    }
+}
+
+TEST_F(BuildingAMapJourney, ABuildingScaledDownTakesThePointsThatComeBesideItsCharacterAsLoadingWould) {
+    EditMap({{COTTAGE, {{.ObjectName = "0"}}},
+             {FARMER,
+              {{.ObjectName = "1",
+                .Location = {0.5f, 0.2f},
+                .MovingLocations = {{0.5f, 0.2f}, {1.1f, 0.2f}, {1.5f, 1.5f}},
+                .ParentObjId = 0}}}});
+    ToggleInside(Placed(0));
+    Click("ScaleDownButton");
+    Click("ScaleDownButton");
+    EXPECT_EQ(ShownPath(Placed(1)), "0.40,0.16 > 1.20,1.20");
     ExpectSavedAndLoadedAsShown();
 }
 

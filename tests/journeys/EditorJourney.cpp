@@ -15,11 +15,11 @@ std::string Rounded(float value) {
     return fmt::format("{:.2f}", std::round(value * 100 + 0.137f) / 100 + 0.0f);
 }
 
-std::string At(const PositionSave& place) {
+}  // namespace
+
+std::string EditorJourney::At(const PositionSave& place) {
     return Rounded(place.x) + "," + Rounded(place.y);
 }
-
-}  // namespace
 
 void EditorJourney::SkipTutorial() {
     if (IsOpen("EditorTutorialWindow")) Key("Space");

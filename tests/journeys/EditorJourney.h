@@ -42,6 +42,8 @@ protected:
     /// One line for each object of the map as it would be saved now, in no order that depends on how it came there.
     static std::vector<std::string> Snapshot();
     static std::vector<std::string> Describe(const std::vector<ObjectSavingInfo>& groups);
+    /// A place as `Describe` writes it.
+    static std::string At(const PositionSave& place);
     std::vector<std::string> Saved(const std::string& name) const;
 
 private:

@@ -20,7 +20,8 @@ void Forget(std::vector<LevelEditorPlayer::ActionGroup>& stack) {
 
 void LevelEditorPlayer::RecordAction(ActionGroup& group, const Ref<SelectedObject>& selectedObject, UndoType undoType) {
     if (!selectedObject) return;
-    group.push_back({selectedObject, selectedObject->CurrentPos, undoType, selectedObject->CurrentBuilding});
+    group.push_back({selectedObject, selectedObject->CurrentPos, undoType, selectedObject->CurrentBuilding,
+                     selectedObject->CurrentPath});
 }
 
 void LevelEditorPlayer::AddToStack(bool undoList, ActionGroup group) {

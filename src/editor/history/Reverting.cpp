@@ -18,6 +18,8 @@ using Entry = LevelEditorPlayer::ActionWithObject;
 
 void MoveBack(const Entry& entry) {
     SelectedObject& placed = *entry.RecordedObject;
+    // Before it leaves the place where the move took them.
+    placed.ClickAndDragComponent->GiveBackPath(entry.RecordedPath);
     placed.ClickAndDragComponent->MoveInto(entry.RecordedBuilding.Get());
     const Vec2 scale = placed.Object().LocalScale;
     placed.SetCorrect(entry.RecordedPos.x, entry.RecordedPos.y, scale.x, scale.y);
@@ -57,7 +59,7 @@ Entry LevelEditorPlayer::TakeAway(SelectedObject& placed) {
         std::erase(CurrentObjects, part);
     }
     placed.Object().SetActive(false);
-    return {placed, placed.Object().Position(), UndoType::Delete, placed.Object().Parent(), parts};
+    return {placed, placed.Object().Position(), UndoType::Delete, placed.Object().Parent(), {}, parts};
 }
 
 std::optional<Entry> Entry::RevertActionOnObject() const {
@@ -66,7 +68,8 @@ std::optional<Entry> Entry::RevertActionOnObject() const {
                      EnumNames(UndoAction).at(static_cast<std::size_t>(UndoAction)));
         return std::nullopt;
     }
-    Entry inverse{RecordedObject, RecordedObject->Object().Position(), UndoAction, RecordedObject->Object().Parent()};
+    Entry inverse{RecordedObject, RecordedObject->Object().Position(), UndoAction, RecordedObject->Object().Parent(),
+                  RecordedObject->Path()};
     switch (UndoAction) {
         case UndoType::Transform: MoveBack(*this); break;
         case UndoType::Delete:

@@ -9,7 +9,7 @@ CarriedPaths::~CarriedPaths() {
     for (auto* walker : _building.GetComponentsInChildren<CharacterMovebehaviour>(Include::Inactive)) {
         if (&walker->Object() == &_building) continue;
         for (Vec2& point : walker->MoveLocations) point = change * point;
-        walker->UpdatePosition();
+        walker->BeginPathHere();
     }
 }
 

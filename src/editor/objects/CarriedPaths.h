@@ -5,7 +5,7 @@
 namespace quelora {
 
 /// Paths lie in the world. For as long as this lives, however a building is moved, mirrored or scaled, the paths of
-/// those who stand in it go along.
+/// those who stand in it go along. A point that scaling brings beside its walker goes at once, as it would on loading.
 class CarriedPaths {
 public:
     explicit CarriedPaths(const SceneObject& building) : _building(building), _placeBefore(building.LocalToWorld()) {}

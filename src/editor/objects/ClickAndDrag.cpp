@@ -54,11 +54,14 @@ bool Covers(const SceneObject& building, Vec2 point) {
     });
 }
 
+/// Its handles are drawn anew for the path that it has now.
+void RedrawPathHandles() {
+    if (const auto& window = LevelBuilderUIWindow::ActiveUIWindow) window->ResetCurrentSelected();
+}
+
 void StartPathHere(const SceneObject& object) {
     auto* walker = object.GetComponent<CharacterMovebehaviour>();
-    if (!walker || !walker->BeginPathHere()) return;
-    // Its handles are drawn anew for the path that is left.
-    if (const auto& window = LevelBuilderUIWindow::ActiveUIWindow) window->ResetCurrentSelected();
+    if (walker && walker->BeginPathHere()) RedrawPathHandles();
 }
 
 }  // namespace
@@ -177,6 +180,11 @@ void ClickAndDrag::SetOnPosition(float x, float y) {
     Object().SetPosition({x, y});
     // Or a walker whose move was undone would start from where it had been dropped.
     StartPathHere(Object());
+}
+
+void ClickAndDrag::GiveBackPath(const std::vector<Vec2>& earlierPath) {
+    auto* walker = GetComponent<CharacterMovebehaviour>();
+    if (walker && walker->GiveBack(earlierPath)) RedrawPathHandles();
 }
 
 }  // namespace quelora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -41,6 +42,8 @@ public:
     /// Null takes it out of doors. It stays where it is.
     void MoveInto(SceneObject* building);
     void SetOnPosition(float x, float y);
+    /// Gives a walker back the points of `earlierPath` that its coming here took.
+    void GiveBackPath(const std::vector<Vec2>& earlierPath);
 
 private:
     void PickUp();

@@ -4,6 +4,7 @@
 #include "editor/objects/CarriedPaths.h"
 #include "editor/objects/ClickAndDrag.h"
 #include "editor/objects/ScaleObject.h"
+#include "finding/characters/CharacterMovebehaviour.h"
 #include "frame/GameManager.h"
 #include "frame/input/PlayerInput.h"
 #include "maps/UniqueIdentificationComponent.h"
@@ -81,6 +82,7 @@ void SelectedObject::Select() {
     }
     CurrentPos = Object().Position();
     CurrentBuilding = Object().Parent();
+    CurrentPath = Path();
     IsSelected = true;
 }
 
@@ -183,6 +185,11 @@ void SelectedObject::SetCorrect(float posX, float posY, float scaleX, float scal
     if (ClickAndDragComponent) ClickAndDragComponent->SetOnPosition(posX, posY);
     if (_scaleObjectComponent) _scaleObjectComponent->SetScaling(scaleX, scaleY);
     CurrentPos = {posX, posY};
+}
+
+std::vector<Vec2> SelectedObject::Path() const {
+    const auto* walker = GetComponent<CharacterMovebehaviour>();
+    return walker ? walker->MoveLocations : std::vector<Vec2>();
 }
 
 }  // namespace quelora

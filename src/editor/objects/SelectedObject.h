@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -25,6 +26,8 @@ public:
     Vec2 CurrentPos{0};
     /// The building that it stood in when it was last picked up.
     Ref<SceneObject> CurrentBuilding;
+    /// A walker's path when it was last picked up, of which undo gives back what the drop took.
+    std::vector<Vec2> CurrentPath;
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
@@ -51,6 +54,8 @@ public:
     void ScaleDownDone() {}
     /// Puts the object where the history had it.
     void SetCorrect(float posX, float posY, float scaleX, float scaleY);
+    /// A walker's path; none for anything else.
+    std::vector<Vec2> Path() const;
 
 private:
     void TakeNumber();

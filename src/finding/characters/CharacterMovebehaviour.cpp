@@ -14,6 +14,11 @@ Vec2 ScaleAround(const SceneObject& object) {
     return object.Parent() ? object.Parent()->WorldScale() : Vec2(1);
 }
 
+/// A point so near is taken to be the place itself.
+bool IsBeside(Vec2 point, Vec2 start) {
+    return Distance(point, start) < CharacterMovebehaviour::NEAREST_TO_START;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(CharacterMovebehaviour);
@@ -25,7 +30,7 @@ void CharacterMovebehaviour::Describe(Fields& fields) {
 void CharacterMovebehaviour::OnFirstFrame() {
     Characters.emplace_back(this);
     const Vec2 start = Object().Position();
-    std::erase_if(MoveLocations, [start](Vec2 point) { return Distance(point, start) < NEAREST_TO_START; });
+    std::erase_if(MoveLocations, [start](Vec2 point) { return IsBeside(point, start); });
     MoveLocations.insert(MoveLocations.begin(), start);
     StartSegment();
 }
@@ -73,13 +78,26 @@ void CharacterMovebehaviour::UpdatePosition() {
 bool CharacterMovebehaviour::BeginPathHere() {
     UpdatePosition();
     const Vec2 start = MoveLocations.front();
-    const auto tooNear = std::ranges::remove_if(MoveLocations.begin() + 1, MoveLocations.end(), [start](Vec2 point) {
-        return Distance(point, start) < NEAREST_TO_START;
-    });
+    const auto tooNear = std::ranges::remove_if(MoveLocations.begin() + 1, MoveLocations.end(),
+                                                [start](Vec2 point) { return IsBeside(point, start); });
     if (tooNear.empty()) return false;
     MoveLocations.erase(tooNear.begin(), tooNear.end());
     StartSegment();
     return true;
+}
+
+bool CharacterMovebehaviour::GiveBack(const std::vector<Vec2>& earlierPath) {
+    UpdatePosition();
+    bool gaveBack = false;
+    // In the order they stood, so that each finds the points before it in their places.
+    for (std::size_t i = 1; i < earlierPath.size(); ++i) {
+        if (!IsBeside(earlierPath[i], MoveLocations.front())) continue;
+        MoveLocations.insert(MoveLocations.begin() + static_cast<std::ptrdiff_t>(std::min(i, MoveLocations.size())),
+                             earlierPath[i]);
+        gaveBack = true;
+    }
+    if (gaveBack) StartSegment();
+    return gaveBack;
 }
 
 void CharacterMovebehaviour::NextPoint() {

@@ -37,8 +37,12 @@ public:
     /// Makes where it stands point 0.
     void UpdatePosition();
     /// Makes where it stands point 0, and takes away the points that the first frame would take for that place: where
-    /// the character is put down, so that the map shows what it will when it is loaded. Says whether a point went.
+    /// the character is put down or its building scaled, so that the map shows what it will when it is loaded. Says
+    /// whether a point went.
     bool BeginPathHere();
+    /// Puts back, each at its place in `earlierPath`, the points of it that `BeginPathHere` would take where the
+    /// character stands now. Says whether a point came back.
+    bool GiveBack(const std::vector<Vec2>& earlierPath);
     void NextPoint();
 
 private:
