@@ -44,9 +44,8 @@ Records Read(const std::string& path) {
 }
 
 Result<> Write(const std::string& path, const Records& records) {
-    const Result<> nothingToLose = ReadFile(path) ? Result<>() : Files::KeepDamaged(path);
-    return nothingToLose.and_then(
-        [&] { return Files::Write(path, RecordEnvelope::Encode(DownloadedMapInfoList{records})); });
+    return Files::Replace(path, RecordEnvelope::Encode(DownloadedMapInfoList{records}),
+                          [&] { return ReadFile(path).has_value(); });
 }
 
 void LogFailure(const Result<>& result) {
