@@ -59,7 +59,7 @@ const Storing STORINGS[] = {
          EXPECT_EQ(saved.has_value(), OnlineMapDataSaveLoad::FindDownloaded(version) != nullptr);
      },
      2, false, "LocalFiles/OnlineMapInfo/DownloadedMapInfo.quelora"},
-    {"Preferences", [](int version) { Preferences::SetInt("SortingMode", version); }},
+    {"Preferences", [](int version) { Preferences::SetInt("SortingMode", version); }, 1, false, "Preferences.json"},
 };
 
 class FailingStorageJourney : public MapJourney, public testing::WithParamInterface<Storing> {
