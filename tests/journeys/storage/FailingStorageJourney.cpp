@@ -82,9 +82,8 @@ protected:
             EXPECT_FALSE(disk.WasAskedAgain());
         }
         const auto after = FilesBelow(DataPath());
-        EXPECT_THAT(after, testing::IsSupersetOf(before));
-        // Of two files the first may be there, which nothing refers to yet.
-        EXPECT_LT(after.size(), before.size() + GetParam().Files);
+        // Of two files that belong together, neither is left without the other.
+        EXPECT_EQ(after, before);
         ASSERT_EQ(GameManager::IsDialogOpen(), GetParam().TellsThePlayer);
         if (GetParam().TellsThePlayer) {
             EXPECT_EQ(Label("ConfirmationText"), Term("UNABLE_TO_SAVE_MAP_WRITE_FAIL_TEXT"));
