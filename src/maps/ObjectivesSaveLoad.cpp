@@ -67,8 +67,7 @@ void ObjectivesSaveLoad::SaveCompletedObjective(const std::string& objectiveName
     if (!list.Add(objectiveName)) return;
     const std::string path = FileOfCurrentMap(fileName);
     // A file that cannot be read may still hold earlier finds.
-    const Result<> nothingToLose = read ? Result<>() : Files::KeepDamaged(path);
-    if (const auto written = nothingToLose.and_then([&] { return Files::Write(path, list.Encode()); }); !written) {
+    if (const auto written = Files::Replace(path, list.Encode(), [&] { return read.has_value(); }); !written) {
         Log::Error("Failed to store a find: {}", written.error());
         GameManager::CreateErrorWindow({}, "UNABLE_TO_SAVE_MAP_WRITE_FAIL_TEXT", "ERROR_TITLE_TEXT");
     }

@@ -43,6 +43,10 @@ Result<OptionsToSave> DecodeEnvelopeOrJson(const std::string& text) {
     return options ? options : RecordEnvelope::DecodeJson<OptionsToSave>(text);
 }
 
+Result<OptionsToSave> ReadFile() {
+    return Files::Read(FilePath()).and_then(DecodeEnvelopeOrJson);
+}
+
 }  // namespace
 
 void OptionsSaveLoad::LoadOptions() {
@@ -52,11 +56,9 @@ void OptionsSaveLoad::LoadOptions() {
         return Log::Info("Options save file didnt exist: {}", path);
     }
 
-    auto read = Files::Read(path).and_then(DecodeEnvelopeOrJson);
+    auto read = ReadFile();
     if (!read) {
         Log::Warning("The options file cannot be read: {}", read.error());
-        // It may hold the only copy of the player's online identity.
-        if (const auto kept = Files::KeepDamaged(path); !kept) Log::Error("{}", kept.error());
         return SaveOptions();
     }
     Options = std::move(*read);
@@ -68,7 +70,9 @@ void OptionsSaveLoad::LoadOptions() {
 void OptionsSaveLoad::SaveOptions() {
     AutomaticallySetLanguage();
     FillInResolution(Options);
-    if (const auto written = Files::Write(FilePath(), RecordEnvelope::Encode(Options)); !written) {
+    // A file that cannot be read may hold the only copy of the player's online identity.
+    const auto readsBack = [] { return ReadFile().has_value(); };
+    if (const auto written = Files::Replace(FilePath(), RecordEnvelope::Encode(Options), readsBack); !written) {
         Log::Error("Failed to write to options file, msg: {}", written.error());
     }
     SetLoadedOptions();

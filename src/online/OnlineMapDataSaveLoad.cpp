@@ -4,7 +4,6 @@
 
 #include "frame/GameManager.h"
 #include "maps/records/RecordEnvelope.h"
-#include "maps/records/SaveInfo.h"
 #include "online/DBManager.h"
 #include "platform/base/Log.h"
 #include "platform/storage/DataFolder.h"
@@ -44,9 +43,8 @@ Records Read(const std::string& path) {
 }
 
 Result<> Write(const std::string& path, const Records& records) {
-    const Result<> nothingToLose = ReadFile(path) ? Result<>() : Files::KeepDamaged(path);
-    return nothingToLose.and_then(
-        [&] { return Files::Write(path, RecordEnvelope::Encode(DownloadedMapInfoList{records})); });
+    return Files::Replace(path, RecordEnvelope::Encode(DownloadedMapInfoList{records}),
+                          [&] { return ReadFile(path).has_value(); });
 }
 
 void LogFailure(const Result<>& result) {
@@ -110,14 +108,20 @@ void OnlineMapDataSaveLoad::SaveDownloadedMap() {
 }
 
 Result<> OnlineMapDataSaveLoad::SaveDownloadedLevel(const std::string& data, const MapInfo& info) {
-    if (!RecordEnvelope::Decode<SaveInfo>(data)) return Failure("the data is not a map");
     Records records = DownloadedMaps;
     // A reload of the browser offers the download again while the first is still under way.
     RemoveAll(records, info.MapId);
     records.push_back(info.GetSerializableMapInfo());
-    return Files::Write(MapFile(info), data).and_then([&] { return Write(DownloadsFile(), records); }).map([&] {
-        DownloadedMaps = std::move(records);
-    });
+    const std::string file = MapFile(info);
+    auto stored = Files::Write(file, data).and_then([&] { return Write(DownloadsFile(), records); });
+    if (!stored) {
+        // A file that no line of the list names would never be shown, played or removed.
+        const auto isListed = [&](const DownloadedMapInfo& record) { return MapFile(record) == file; };
+        if (!std::ranges::any_of(DownloadedMaps, isListed)) LogFailure(Files::Delete(file));
+        return stored;
+    }
+    DownloadedMaps = std::move(records);
+    return {};
 }
 
 std::string OnlineMapDataSaveLoad::GetDownloadedMapData(const MapInfo& info) {

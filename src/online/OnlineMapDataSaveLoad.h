@@ -37,7 +37,7 @@ public:
 
     static void CollectDownloadedMaps();
     static void SaveDownloadedMap();
-    /// Stores nothing unless `data` is a whole map.
+    /// Stores the map's file and its line in the list, both or, after a failure, neither.
     static Result<> SaveDownloadedLevel(const std::string& data, const MapInfo& info);
     /// Empty when there is none.
     static std::string GetDownloadedMapData(const MapInfo& info);

@@ -2,6 +2,7 @@
 #include "journeys/SharingJourney.h"
 #include "online/DBManager.h"
 #include "platform/ui/controls/Button.h"
+#include "support/FailingStorage.h"
 
 namespace quelora {
 namespace {
@@ -211,6 +212,36 @@ TEST_F(MapBrowserJourney, ADownloadThatIsAskedForTwiceIsListedOnce) {
     ASSERT_THAT(Requests(Scripts::LoadFileScriptName), SizeIs(2));
     Choose("DownloadedMapsButton");
     EXPECT_THAT(Names(), ElementsAre("Old Mill"));
+}
+
+TEST_F(MapBrowserJourney, ADownloadThatCannotBeStoredLeavesNoFileAndSaysSoAndTheNextOneIsKept) {
+    const std::string file = fmt::format("Old Mill_{}.quelora", Publish("Marian", "Old Mill"));
+    const std::string list = DataPath("LocalFiles/OnlineMapInfo/DownloadedMapInfo.quelora");
+    Browse();
+    {
+        // The disk is full once the map's file is written, before the list's.
+        const FailingStorage disk(FailingStorage::CALLS_OF_A_WRITE);
+        Click(Entry("Old Mill", "DownloadMapButton"));
+        WaitFor("1Button/OK_Btn");
+        EXPECT_TRUE(disk.HasFailed());
+    }
+    Shot("download-not-stored");
+    EXPECT_EQ(Label("TitleImage"), Term("ERROR_TITLE_TEXT"));
+    Acknowledge("UNABLE_TO_SAVE_MAP_WRITE_FAIL_TEXT");
+    EXPECT_THAT(Files::List(DataPath("LocalFiles/DownloadedMaps")), IsEmpty());
+    EXPECT_FALSE(Files::Exists(list));
+
+    GoOnline();
+    OpenBrowser();
+    Click(Entry("Old Mill", "DownloadMapButton"));
+    WaitFor("DownloadMapButton/Remove");
+    EXPECT_THAT(Files::List(DataPath("LocalFiles/DownloadedMaps")), ElementsAre(file));
+    Restart();
+    GoOnline();
+    OpenBrowser();
+    Choose("DownloadedMapsButton");
+    EXPECT_THAT(Names(), ElementsAre("Old Mill"));
+    EXPECT_TRUE(IsShown("DownloadMapButton/Remove"));
 }
 
 TEST_F(MapBrowserJourney, ADownloadThatFailsClosesTheBrowserButNotAMapThatIsBeingEdited) {

@@ -3,6 +3,8 @@
 #include "frame/GameManager.h"
 #include "frame/windows/LoadingScreenUIWindow.h"
 #include "maps/LevelEditorSaveLoad.h"
+#include "maps/records/RecordEnvelope.h"
+#include "maps/records/SaveInfo.h"
 #include "online/OnlineMapDataSaveLoad.h"
 #include "online/service/ServiceCall.h"
 #include "online/windows/EditorLevelSelectionUIWindow.h"
@@ -46,9 +48,13 @@ Routine DBManager::DownloadRemoteLevel(std::shared_ptr<MapInfo> info) {
     if (!call.Succeeded) co_return ServiceCall::LeaveFailedToLoad(hasMovedOn);
 
     const std::string data(ServiceReply::MapData(call.Elements()));
+    if (!RecordEnvelope::Decode<SaveInfo>(data)) {
+        Log::Warning("The map {} was not downloaded: the data is not a map", info->MapId);
+        co_return ServiceCall::LeaveFailedToLoad(hasMovedOn);
+    }
     if (const auto stored = OnlineMapDataSaveLoad::SaveDownloadedLevel(data, *info); !stored) {
         Log::Warning("The map {} was not downloaded: {}", info->MapId, stored.error());
-        ServiceCall::LeaveFailedToLoad(hasMovedOn);
+        ServiceCall::LeaveUnableToSave(hasMovedOn);
     }
 }
 

@@ -59,4 +59,8 @@ void ServiceCall::LeaveFailedToLoad(bool hasMovedOn) {
     Leave(hasMovedOn, "FAILED_TO_LOAD_ERROR_TITLE", "FAILED_TO_LOAD_ERROR_TEXT");
 }
 
+void ServiceCall::LeaveUnableToSave(bool hasMovedOn) {
+    Leave(hasMovedOn, "ERROR_TITLE_TEXT", "UNABLE_TO_SAVE_MAP_WRITE_FAIL_TEXT");
+}
+
 }  // namespace quelora

@@ -36,9 +36,11 @@ public:
 
     /// The usual endings of an operation that could not be carried out.
     static void ShowUnableToConnect(Action afterwards = {});
-    /// These two lead to the main menu. A player who has moved on is told, but not torn out of what they are doing now.
+    /// These lead to the main menu. A player who has moved on is told, but not torn out of what they are doing now.
     static void LeaveUnableToConnect(bool hasMovedOn = false);
     static void LeaveFailedToLoad(bool hasMovedOn = false);
+    /// What the service sent could not be stored.
+    static void LeaveUnableToSave(bool hasMovedOn = false);
 };
 
 }  // namespace quelora

@@ -131,6 +131,13 @@ Result<> Write(const std::string& path, std::string_view content) {
     return {};
 }
 
+Result<> Replace(const std::string& path, std::string_view content, const std::function<bool()>& readsBack) {
+    if (Exists(path) && !readsBack()) {
+        if (auto kept = KeepDamaged(path); !kept) return kept;
+    }
+    return Write(path, content);
+}
+
 Result<> Delete(const std::string& path) {
     if (Exists(path) && unlink(path.c_str()) != 0) return Cannot("delete", path, LastError());
     return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,11 @@ Result<std::string> Read(const std::string& path, std::size_t maxBytes = MAX_BYT
 /// dies, the file is afterwards the old one or the new one; after a failure it is the old one. Only the owner can
 /// read it.
 Result<> Write(const std::string& path, std::string_view content);
+
+/// Replaces a file that the game reads back, as `Write` does. A file already there that `readsBack` cannot read is
+/// first kept as a damaged copy (`KeepDamaged`), so that writing loses nothing; while it cannot be kept, nothing is
+/// written and the damaged file stays where it is.
+Result<> Replace(const std::string& path, std::string_view content, const std::function<bool()>& readsBack);
 
 /// A file that is not there counts as deleted.
 Result<> Delete(const std::string& path);

@@ -21,22 +21,25 @@ std::string FilePath() {
     return DataFolder::Path() + "/Preferences.json";
 }
 
-Json Load() {
+/// Nothing when the file is missing or damaged.
+std::optional<Json> ReadFile() {
     const auto text = Files::Read(FilePath(), MAX_FILE_BYTES);
     // The file is one flat object; dropping what lies deeper keeps a damaged one from nesting without end.
     const auto isFlat = [](int depth, Json::parse_event_t, const Json&) { return depth <= 1; };
     Json values = text ? Json::parse(*text, isFlat, false) : Json();
-    return values.is_object() ? values : Json::object();
+    return values.is_object() ? std::optional(std::move(values)) : std::nullopt;
 }
 
 Json& Values() {
-    if (!loaded) loaded = Load();
+    if (!loaded) loaded = ReadFile().value_or(Json::object());
     return *loaded;
 }
 
 void Set(const std::string& key, const Json& value) {
     Values()[key] = value;
-    const auto written = Files::Write(FilePath(), Values().dump(2, ' ', false, Json::error_handler_t::replace));
+    const auto readsBack = [] { return ReadFile().has_value(); };
+    const auto written =
+        Files::Replace(FilePath(), Values().dump(2, ' ', false, Json::error_handler_t::replace), readsBack);
     if (!written) Log::Error("Failed to store the preferences: {}", written.error());
 }
 

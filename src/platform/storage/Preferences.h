@@ -3,7 +3,7 @@
 #include <string>
 
 /// Small values kept under a key, in one file of the data folder. A change is stored at once. A damaged file reads as
-/// empty, and a value of the other kind as absent.
+/// empty and is kept as a damaged copy before a change is stored over it; a value of the other kind reads as absent.
 namespace quelora::Preferences {
 
 int GetInt(const std::string& key, int fallback = 0);

@@ -53,6 +53,10 @@ std::string FilePath() {
     return DataFolder::Path() + "/SaveFiles/Settings/AchievementData.quelora";
 }
 
+Result<AchievementSaveInfo> ReadFile() {
+    return Files::Read(FilePath()).and_then(RecordEnvelope::Decode<AchievementSaveInfo>);
+}
+
 bool StoreHasAchievements() {
     return GameManager::Instance->CurrentAndroidPlatform == AndroidPlatform::Google;
 }
@@ -102,11 +106,10 @@ void AchievementManager::OnQuit() {
 
 void AchievementManager::LoadAchievements() {
     if (!Files::Exists(FilePath())) return SaveAchievements(true);
-    auto read = Files::Read(FilePath()).and_then(RecordEnvelope::Decode<AchievementSaveInfo>);
+    auto read = ReadFile();
     if (!read) {
         Log::Warning("The achievement file cannot be read: {}", read.error());
-        const auto kept = Files::KeepDamaged(FilePath());
-        return kept ? SaveAchievements(true) : Log::Error("{}", kept.error());
+        return SaveAchievements(true);
     }
     AchievementsInfo = std::move(*read);
     GameManager::Instance->StartRoutine(ValidateAchievementInfo());
@@ -123,7 +126,9 @@ void AchievementManager::FlushIfPending() {
 
 void AchievementManager::FlushAchievementsInfo() {
     _dirtyAchievementInfoTimestamp = 0;
-    if (const auto written = Files::Write(FilePath(), RecordEnvelope::Encode(AchievementsInfo)); !written) {
+    const auto readsBack = [] { return ReadFile().has_value(); };
+    if (const auto written = Files::Replace(FilePath(), RecordEnvelope::Encode(AchievementsInfo), readsBack);
+        !written) {
         Log::Error("Failed to achievement info data msg: {}", written.error());
     }
 }

@@ -21,8 +21,8 @@ struct Storing {
     /// How many files that writes.
     int Files = 1;
     bool TellsThePlayer = false;
-    /// Whether it reads what it is about to replace.
-    bool ReadsFirst = false;
+    /// Where it stores, in the data folder, when it reads what it is about to replace and keeps a damaged one aside.
+    const char* File = nullptr;
 };
 
 MapInfo OnlineMap(int id) {
@@ -37,26 +37,29 @@ const Storing STORINGS[] = {
      },
      1, true},
     {"Progress", [](int version) { ObjectivesSaveLoad::SaveCompletedObjective(std::to_string(version), "Village"); }, 1,
-     true, true},
+     true, "SaveFiles/Progress/Village.dat"},
     {"Options",
      [](int version) {
          OptionsSaveLoad::Options.MusicVolume = version;
          OptionsSaveLoad::SaveOptions();
-     }},
+     },
+     1, false, "SaveFiles/Settings/Cache.txt"},
     {"Achievements",
      [](int version) {
          AchievementManager::Instance->ObjectiveFound("Village", std::to_string(version));
          Scene::NotifyFocusChanged(false);
-     }},
-    {"Favourites", [](int version) { OnlineMapDataSaveLoad::AddFavoriteMap(OnlineMap(version)); }, 1, false, true},
+     },
+     1, false, "SaveFiles/Settings/AchievementData.quelora"},
+    {"Favourites", [](int version) { OnlineMapDataSaveLoad::AddFavoriteMap(OnlineMap(version)); }, 1, false,
+     "SaveFiles/OnlineMapInfo/FavoriteMaps.quelora"},
     {"Downloads",
      [](int version) {
          const auto saved =
              OnlineMapDataSaveLoad::SaveDownloadedLevel(RecordEnvelope::Encode(SaveInfo()), OnlineMap(version));
          EXPECT_EQ(saved.has_value(), OnlineMapDataSaveLoad::FindDownloaded(version) != nullptr);
      },
-     2, false, true},
-    {"Preferences", [](int version) { Preferences::SetInt("SortingMode", version); }},
+     2, false, "LocalFiles/OnlineMapInfo/DownloadedMapInfo.quelora"},
+    {"Preferences", [](int version) { Preferences::SetInt("SortingMode", version); }, 1, false, "Preferences.json"},
 };
 
 class FailingStorageJourney : public MapJourney, public testing::WithParamInterface<Storing> {
@@ -79,9 +82,8 @@ protected:
             EXPECT_FALSE(disk.WasAskedAgain());
         }
         const auto after = FilesBelow(DataPath());
-        EXPECT_THAT(after, testing::IsSupersetOf(before));
-        // Of two files the first may be there, which nothing refers to yet.
-        EXPECT_LT(after.size(), before.size() + GetParam().Files);
+        // Of two files that belong together, neither is left without the other.
+        EXPECT_EQ(after, before);
         ASSERT_EQ(GameManager::IsDialogOpen(), GetParam().TellsThePlayer);
         if (GetParam().TellsThePlayer) {
             EXPECT_EQ(Label("ConfirmationText"), Term("UNABLE_TO_SAVE_MAP_WRITE_FAIL_TEXT"));
@@ -121,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, FailingStorageJourney, testing::ValuesIn(STO
 
 std::vector<Storing> ThoseThatReadFirst() {
     std::vector<Storing> storings;
-    std::ranges::copy_if(STORINGS, std::back_inserter(storings), &Storing::ReadsFirst);
+    std::ranges::copy_if(STORINGS, std::back_inserter(storings), [](const Storing& storing) { return storing.File; });
     return storings;
 }
 
@@ -144,6 +146,57 @@ TEST_P(ReadFailingStorageJourney, AFileThatCannotBeReadBeforeAWriteIsKeptBesideT
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindThatReadsFirst, ReadFailingStorageJourney, testing::ValuesIn(ThoseThatReadFirst()),
+                         [](const auto& info) { return info.param.Name; });
+
+class DamagedFileJourney : public FailingStorageJourney {
+protected:
+    static constexpr int MOST_DAMAGED_COPIES = 100;
+
+    std::string File() const { return DataPath(GetParam().File); }
+
+    static std::string Copy(const std::string& file, int copy) {
+        return copy == 1 ? file + ".damaged" : fmt::format("{}.damaged-{}", file, copy);
+    }
+
+    /// The file and every copy of it.
+    std::map<std::string, std::string> FileAndCopies() const {
+        auto files = FilesBelow(DataPath());
+        std::erase_if(files, [](const auto& file) { return !file.first.starts_with(GetParam().File); });
+        return files;
+    }
+
+    void DismissTheDialogIfAny() {
+        if (GetParam().TellsThePlayer) {
+            Frames(2);
+            EXPECT_EQ(Label("ConfirmationText"), Term("UNABLE_TO_SAVE_MAP_WRITE_FAIL_TEXT"));
+            Click("OK_Btn");
+            RunUntil("the dialog to close", [] { return !GameManager::IsDialogOpen(); });
+        }
+    }
+};
+
+TEST_P(DamagedFileJourney, WhileADamagedFileCannotBeKeptNothingIsWrittenOverIt) {
+    Stop();
+    Put(File(), "damaged");
+    for (int copy = 1; copy <= MOST_DAMAGED_COPIES; ++copy) Put(Copy(File(), copy), "an earlier copy");
+    const auto before = FileAndCopies();
+    Start();
+    EXPECT_EQ(FileAndCopies(), before) << "at the start";
+    Store();
+    DismissTheDialogIfAny();
+    Store();
+    DismissTheDialogIfAny();
+    EXPECT_EQ(FileAndCopies(), before) << "at the first and the second store";
+
+    ASSERT_TRUE(Files::Delete(Copy(File(), 50)));
+    Store();
+    EXPECT_EQ(Files::Read(Copy(File(), 50)), "damaged");
+    EXPECT_THAT(Files::Read(File()), testing::Optional(testing::Ne("damaged")));
+    EXPECT_FALSE(GameManager::IsDialogOpen());
+    TakeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindThatReadsFirst, DamagedFileJourney, testing::ValuesIn(ThoseThatReadFirst()),
                          [](const auto& info) { return info.param.Name; });
 
 /// While it lives, no file may grow past so many bytes, as under `ulimit -f`.
@@ -184,6 +237,23 @@ TEST_F(FileSizeLimitJourney, AMapLargerThanTheLimitIsNotSavedAndStaysOpenWithIts
 
     Key("Ctrl+S");
     EXPECT_NE(Files::Read(file), before);
+}
+
+TEST_F(FileSizeLimitJourney, AFirstStartOnAFullDiskPlaysOnTheDefaultsAndLeavesNoFile) {
+    {
+        const FileSizeLimit limit(0);
+        Start();
+        EXPECT_EQ(OptionsSaveLoad::Options.MusicVolume, OptionsToSave().MusicVolume);
+        OptionsSaveLoad::Options.MusicVolume = 80;
+        OptionsSaveLoad::SaveOptions();
+        EXPECT_THAT(FilesBelow(DataPath()), testing::IsEmpty());
+    }
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("File too large")));
+
+    OptionsSaveLoad::SaveOptions();
+    const auto options =
+        Files::Read(DataPath("SaveFiles/Settings/Cache.txt")).and_then(RecordEnvelope::Decode<OptionsToSave>);
+    EXPECT_EQ(options.value().MusicVolume, 80);
 }
 
 }  // namespace

@@ -106,16 +106,24 @@ TEST_F(Storage, PreferencesOutlastTheRun) {
     EXPECT_EQ(Preferences::GetInt("Search", 7), 7);
 }
 
-TEST_F(Storage, DamagedPreferencesReadAsEmpty) {
+TEST_F(Storage, DamagedPreferencesReadAsEmptyAndAreKeptBeforeAChangeIsStored) {
+    const std::string file = folder / "Preferences.json";
+    // What lies too deep is dropped, so the rest reads as it is.
     const std::string deep = R"({"Launches":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
-    for (const std::string& damaged : {std::string(), std::string(R"({"Launches": 3)"), std::string("[3]"), deep}) {
-        ASSERT_TRUE(Files::Write(folder / "Preferences.json", damaged));
+    const std::pair<std::string, std::string> damagedAndCopy[] = {
+        {"", ""}, {R"({"Launches": 3)", ".damaged"}, {"[3]", ".damaged-2"}, {deep, ""}};
+    for (const auto& [damaged, copy] : damagedAndCopy) {
+        ASSERT_TRUE(Files::Write(file, damaged));
         Restart();
         EXPECT_EQ(Preferences::GetInt("Launches"), 0);
         Preferences::SetInt("Other", 1);
         Restart();
         EXPECT_EQ(Preferences::GetInt("Other"), 1);
+        if (!copy.empty()) {
+            EXPECT_EQ(Files::Read(file + copy), damaged);
+        }
     }
+    EXPECT_EQ(EntriesOnDisk(), 3);
 }
 
 }  // namespace
