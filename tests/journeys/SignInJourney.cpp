@@ -94,16 +94,18 @@ TEST_F(SignInJourney, TheMainMenuIsGoneAsSoonAsTheQuestionForANameOrTheOnlineMen
 TEST_F(SignInJourney, ANameIsKeptWhenItsRegistrationGetsNoAnswerOfTheService) {
     for (const Answer& answer : {Answer{"", 500}, Answer{"<html>"}}) {
         SCOPED_TRACE(answer.Body);
+        // Each is another player, and a name is one player's.
+        const std::string player = std::to_string(answer.Status), name = "Robin of " + player;
         AnswerWith(Scripts::RegisterPlayer, answer);
-        Start(Online({.Player = std::to_string(answer.Status)}));
-        GoOnlineAs("Robin Hood");
+        Start(Online({.Player = player}));
+        GoOnlineAs(name);
         Acknowledge("UNABLE_TO_CONNECT_TEXT");
 
         AnswerNormally(Scripts::RegisterPlayer);
         Restart();
         GoOnline();
         EXPECT_TRUE(IsSignedIn());
-        EXPECT_EQ(DBManager::UserName, "Robin Hood");
+        EXPECT_EQ(DBManager::UserName, name);
     }
 }
 

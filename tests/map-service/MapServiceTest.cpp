@@ -136,6 +136,27 @@ TEST_F(MapServiceTest, ANameWaitingForItsVerificationIsNotTakenByAnotherAuthor) 
                                       Field(&DownloadedMapInfo::LevelName, "Ford")));
 }
 
+TEST_F(MapServiceTest, ANameIsOnePlayersWhateverItsCaseOrWidthAndADeviceRegistersUnderOne) {
+    const struct {
+        const char *Device, *Name;
+        bool IsRegistered;
+    } cases[] = {
+        // As after a sign-in whose answer was lost on the way.
+        {"robin's", "Robin", true},       {"john's", "Robin", false},
+        {"john's", "rOBIN", false},       {"john's", "\uff32\uff4f\uff42\uff49\uff4e", false},
+        {"robin's", "Robin Hood", false}, {"john's", "Little John", true},
+        {"john's", "Little John", true},
+    };
+    for (const auto& ask : cases) {
+        EXPECT_EQ(ServiceReply::IsSuccess(Ask(Scripts::RegisterPlayer, {"5", ask.Device, ask.Name})), ask.IsRegistered)
+            << ask.Device << " as " << ask.Name;
+    }
+    EXPECT_THAT(Ask(Scripts::GetRegisteredPlayer, {"5", "robin's", "Robin"}), StartsWith("0\t1\t"));
+    Publish("Old Mill");
+    EXPECT_EQ(Listed().at(0).Username, "Robin");
+    EXPECT_TRUE(ServiceReply::IsSuccess(Ask(Scripts::GetRegisteredPlayer, {"5", "john's", "Little John"})));
+}
+
 TEST_F(MapServiceTest, APlayerHasOneVoteWhichTheSamePressTakesBackUntilTheyPlayAgain) {
     const std::string id = Publish("Old Mill");
     const auto after = [&](const char* script) {
