@@ -109,6 +109,43 @@ TEST_F(SignInJourney, ANameIsKeptWhenItsRegistrationGetsNoAnswerOfTheService) {
     }
 }
 
+// Yesterday's player: the service knows the device under this name, and registers it so again. Even a registration
+// that it refuses keeps the name here, since only the service's word that it does not know the player lets it go.
+TEST_F(SignInJourney, ARegisteredPlayerKeepsTheNameWhenTheSignInGetsNoAnswerOfTheService) {
+    const struct {
+        Answer SignIn;
+        std::optional<Answer> Registration;
+    } cases[] = {
+        {{"", 500}, {}},           {{"0\t1\t\t", 200, Answer::Manner::CutShort}, {}},
+        {{"<html>"}, {}},          {{"", 500}, Answer{"1"}},
+        {{"<html>"}, Answer{"1"}},
+    };
+    StartSignedIn("Robin Hood");
+    const int id = DBManager::RemoteId;
+    for (const auto& [signIn, registration] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} then {}", signIn.Status, signIn.Body, registration ? registration->Body : ""));
+        AnswerWith(Scripts::GetRegisteredPlayer, signIn);
+        if (registration) AnswerWith(Scripts::RegisterPlayer, *registration);
+        const std::size_t registrations = Requests(Scripts::RegisterPlayer).size();
+        Restart();
+        Click("OnlineMaps");
+        RunUntil("a registration", [&] { return Requests(Scripts::RegisterPlayer).size() > registrations; });
+        AnswerNormally(Scripts::GetRegisteredPlayer);
+        AnswerNormally(Scripts::RegisterPlayer);
+        WaitFor("OnlineMenuUIWindow");
+        if (registration) Acknowledge("UNABLE_TO_CONNECT_TEXT");
+        EXPECT_EQ(IsSignedIn(), !registration);
+        EXPECT_EQ(Label("UserName"), "Robin Hood");
+        EXPECT_EQ(Requests(Scripts::RegisterPlayer).back().back(), "Robin Hood");
+
+        Restart();
+        GoOnline();
+        EXPECT_TRUE(IsSignedIn());
+        EXPECT_EQ(DBManager::RemoteId, id);
+        EXPECT_EQ(OptionsSaveLoad::Options.IOSUsername, "Robin Hood");
+    }
+}
+
 TEST_F(SignInJourney, AProbeThatGetsNoAnswerEndsAfterFiveSecondsAndLeavesThePlayerSignedIn) {
     StartSignedIn();
     AnswerWith(Scripts::OnlineConnectionTestCheck, {.How = Answer::Manner::Stalled});
