@@ -56,21 +56,27 @@ TEST_F(SignInJourney, AServiceThatRegistersButNeverSignsInIsGivenUpOn) {
     }
 }
 
-TEST_F(SignInJourney, ANameThatTheServiceRefusesIsForgottenAndAskedForAgain) {
-    AnswerWith(Scripts::RegisterPlayer, {"1"});
+TEST_F(SignInJourney, ANameThatAnotherPlayerHoldsInAnyCaseOrWidthIsRefusedAsTakenAndAskedForAgain) {
+    Publish("Racer One", "Old Mill");
     Start(Online());
-    Click("OnlineMaps");
-    Fill("Username", "Robin Hood");
-    Click("OkButton");
-    Acknowledge("INVALID_USERNAME_TEXT");
-    EXPECT_TRUE(IsOpen("MainMenuUIWindow"));
-    EXPECT_FALSE(IsOpen("OnlineMenuUIWindow"));
+    for (const std::string& name : Texts{"Racer One", "racer one", "\uff32acer \uff2fne"}) {
+        SCOPED_TRACE(name);
+        Click("OnlineMaps");
+        WaitFor("Username");
+        EXPECT_EQ(Label("Username"), "");
+        Fill("Username", name);
+        Click("OkButton");
+        Acknowledge("USERNAME_TAKEN_TEXT");
+        EXPECT_TRUE(IsOpen("MainMenuUIWindow"));
+        EXPECT_FALSE(IsOpen("OnlineMenuUIWindow") || GameManager::HasOnlineIdentity());
+        Restart();
+    }
 
-    AnswerNormally(Scripts::RegisterPlayer);
+    GoOnlineAs("Racer Two");
     Restart();
-    GoOnlineAs("Little John");
-    EXPECT_TRUE(IsSignedIn());
-    EXPECT_EQ(Requests(Scripts::RegisterPlayer).back().back(), "Little John");
+    GoOnline();
+    EXPECT_EQ(Label("UserName"), "Racer Two");
+    EXPECT_EQ(PublishedMaps().at(0).Username, "Racer One");
 }
 
 TEST_F(SignInJourney, TheMainMenuIsGoneAsSoonAsTheQuestionForANameOrTheOnlineMenuIsThere) {

@@ -20,12 +20,12 @@ bool IsUnreachable() {
 }
 
 /// The next attempt asks for another name, and none is made before. The stored account id stays: it is the device's.
-void ForgetRefusedName() {
+void ForgetTakenName() {
     OptionsSaveLoad::Options.IOSUsername = OptionsToSave::NO_IDENTITY;
     OptionsSaveLoad::SaveOptions();
     DBManager::LogOut();
     DBManager::UniqueID.reset();
-    GameManager::Instance->StartRoutine(DBManager::ShowLoadingError("INVALID_USERNAME", "INVALID_USERNAME_TEXT"));
+    GameManager::Instance->StartRoutine(DBManager::ShowLoadingError("INVALID_USERNAME", "USERNAME_TAKEN_TEXT"));
 }
 
 Routine SendIdentity(ServiceCall& call, const char* script) {
@@ -65,7 +65,7 @@ Routine DBManager::RegisterRemotePlayer(bool closeLoadingScreen, int registratio
     if (!call.Succeeded) {
         // Only a service that has said it does not know the player means that the name is another's. After a
         // sign-in that it did not answer, it may hold this device under this very name, which must then be kept.
-        if (isUnknown && call.WasRefused()) ForgetRefusedName();
+        if (isUnknown && call.WasRefused()) ForgetTakenName();
         LoadingScreenUIWindow::CloseIfOpen();
         GameManager::Instance->CurrentOnlineState = OnlineState::Offline;
         co_return;
