@@ -122,8 +122,10 @@ TEST_F(SignInJourney, ARegisteredPlayerKeepsTheNameWhenTheSignInGetsNoAnswerOfTh
         Answer SignIn;
         std::optional<Answer> Registration;
     } cases[] = {
-        {{"", 500}, {}},           {{"0\t1\t\t", 200, Answer::Manner::CutShort}, {}},
-        {{"<html>"}, {}},          {{"", 500}, Answer{"1"}},
+        {{"", 500}, {}},  // and then registered again
+        {{"0\t1\t\t", 200, Answer::Manner::CutShort}, {}},
+        {{"<html>"}, {}},
+        {{"", 500}, Answer{"1"}},  // and then refused
         {{"<html>"}, Answer{"1"}},
     };
     StartSignedIn("Robin Hood");
