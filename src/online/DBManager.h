@@ -54,7 +54,9 @@ public:
 
     /// Registers the player when the service does not know them.
     static Routine SigninPlayer(bool closeLoadingScreen, int registrationsSoFar = 0);
-    static Routine RegisterRemotePlayer(bool closeLoadingScreen, int registrationsSoFar = 0);
+    /// `isUnknown`: the sign-in before was refused by the service itself. Only then is a refused name taken for
+    /// another player's, and forgotten.
+    static Routine RegisterRemotePlayer(bool closeLoadingScreen, int registrationsSoFar = 0, bool isUnknown = false);
     static Routine GoBackToOnlineMaps();
     static Routine GoBackToMyMaps();
     static Routine LikeGameAndReturnToMenu();

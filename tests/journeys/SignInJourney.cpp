@@ -56,21 +56,27 @@ TEST_F(SignInJourney, AServiceThatRegistersButNeverSignsInIsGivenUpOn) {
     }
 }
 
-TEST_F(SignInJourney, ANameThatTheServiceRefusesIsForgottenAndAskedForAgain) {
-    AnswerWith(Scripts::RegisterPlayer, {"1"});
+TEST_F(SignInJourney, ANameThatAnotherPlayerHoldsInAnyCaseOrWidthIsRefusedAsTakenAndAskedForAgain) {
+    Publish("Racer One", "Old Mill");
     Start(Online());
-    Click("OnlineMaps");
-    Fill("Username", "Robin Hood");
-    Click("OkButton");
-    Acknowledge("INVALID_USERNAME_TEXT");
-    EXPECT_TRUE(IsOpen("MainMenuUIWindow"));
-    EXPECT_FALSE(IsOpen("OnlineMenuUIWindow"));
+    for (const std::string& name : Texts{"Racer One", "racer one", "\uff32acer \uff2fne"}) {
+        SCOPED_TRACE(name);
+        Click("OnlineMaps");
+        WaitFor("Username");
+        EXPECT_EQ(Label("Username"), "");
+        Fill("Username", name);
+        Click("OkButton");
+        Acknowledge("USERNAME_TAKEN_TEXT");
+        EXPECT_TRUE(IsOpen("MainMenuUIWindow"));
+        EXPECT_FALSE(IsOpen("OnlineMenuUIWindow") || GameManager::HasOnlineIdentity());
+        Restart();
+    }
 
-    AnswerNormally(Scripts::RegisterPlayer);
+    GoOnlineAs("Racer Two");
     Restart();
-    GoOnlineAs("Little John");
-    EXPECT_TRUE(IsSignedIn());
-    EXPECT_EQ(Requests(Scripts::RegisterPlayer).back().back(), "Little John");
+    GoOnline();
+    EXPECT_EQ(Label("UserName"), "Racer Two");
+    EXPECT_EQ(PublishedMaps().at(0).Username, "Racer One");
 }
 
 TEST_F(SignInJourney, TheMainMenuIsGoneAsSoonAsTheQuestionForANameOrTheOnlineMenuIsThere) {
@@ -94,16 +100,57 @@ TEST_F(SignInJourney, TheMainMenuIsGoneAsSoonAsTheQuestionForANameOrTheOnlineMen
 TEST_F(SignInJourney, ANameIsKeptWhenItsRegistrationGetsNoAnswerOfTheService) {
     for (const Answer& answer : {Answer{"", 500}, Answer{"<html>"}}) {
         SCOPED_TRACE(answer.Body);
+        // Each is another player, and a name is one player's.
+        const std::string player = std::to_string(answer.Status), name = "Robin of " + player;
         AnswerWith(Scripts::RegisterPlayer, answer);
-        Start(Online({.Player = std::to_string(answer.Status)}));
-        GoOnlineAs("Robin Hood");
+        Start(Online({.Player = player}));
+        GoOnlineAs(name);
         Acknowledge("UNABLE_TO_CONNECT_TEXT");
 
         AnswerNormally(Scripts::RegisterPlayer);
         Restart();
         GoOnline();
         EXPECT_TRUE(IsSignedIn());
-        EXPECT_EQ(DBManager::UserName, "Robin Hood");
+        EXPECT_EQ(DBManager::UserName, name);
+    }
+}
+
+// Yesterday's player: the service knows the device under this name, and registers it so again. Even a registration
+// that it refuses keeps the name here, since only the service's word that it does not know the player lets it go.
+TEST_F(SignInJourney, ARegisteredPlayerKeepsTheNameWhenTheSignInGetsNoAnswerOfTheService) {
+    const struct {
+        Answer SignIn;
+        std::optional<Answer> Registration;
+    } cases[] = {
+        {{"", 500}, {}},  // and then registered again
+        {{"0\t1\t\t", 200, Answer::Manner::CutShort}, {}},
+        {{"<html>"}, {}},
+        {{"", 500}, Answer{"1"}},  // and then refused
+        {{"<html>"}, Answer{"1"}},
+    };
+    StartSignedIn("Robin Hood");
+    const int id = DBManager::RemoteId;
+    for (const auto& [signIn, registration] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} then {}", signIn.Status, signIn.Body, registration ? registration->Body : ""));
+        AnswerWith(Scripts::GetRegisteredPlayer, signIn);
+        if (registration) AnswerWith(Scripts::RegisterPlayer, *registration);
+        const std::size_t registrations = Requests(Scripts::RegisterPlayer).size();
+        Restart();
+        Click("OnlineMaps");
+        RunUntil("a registration", [&] { return Requests(Scripts::RegisterPlayer).size() > registrations; });
+        AnswerNormally(Scripts::GetRegisteredPlayer);
+        AnswerNormally(Scripts::RegisterPlayer);
+        WaitFor("OnlineMenuUIWindow");
+        if (registration) Acknowledge("UNABLE_TO_CONNECT_TEXT");
+        EXPECT_EQ(IsSignedIn(), !registration);
+        EXPECT_EQ(Label("UserName"), "Robin Hood");
+        EXPECT_EQ(Requests(Scripts::RegisterPlayer).back().back(), "Robin Hood");
+
+        Restart();
+        GoOnline();
+        EXPECT_TRUE(IsSignedIn());
+        EXPECT_EQ(DBManager::RemoteId, id);
+        EXPECT_EQ(OptionsSaveLoad::Options.IOSUsername, "Robin Hood");
     }
 }
 

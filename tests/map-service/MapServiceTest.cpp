@@ -77,6 +77,29 @@ TEST_F(MapServiceTest, EverySecretIsChecked) {
     }
 }
 
+TEST_F(MapServiceTest, ANameIsOnePlayersWhateverItsCaseOrWidthAndADeviceRegistersUnderOne) {
+    const struct {
+        const char *Device, *Name;
+        bool IsRegistered;
+    } cases[] = {
+        {"robin's", "Robin", true},  // again, as after a sign-in whose answer was lost on the way
+        {"john's", "Robin", false},
+        {"john's", "rOBIN", false},
+        {"john's", "\uff32\uff4f\uff42\uff49\uff4e", false},  // in full width
+        {"robin's", "Robin Hood", false},                     // a device has one name
+        {"john's", "Little John", true},
+        {"john's", "Little John", true},
+    };
+    for (const auto& ask : cases) {
+        EXPECT_EQ(ServiceReply::IsSuccess(Ask(Scripts::RegisterPlayer, {"5", ask.Device, ask.Name})), ask.IsRegistered)
+            << ask.Device << " as " << ask.Name;
+    }
+    EXPECT_THAT(Ask(Scripts::GetRegisteredPlayer, {"5", "robin's", "Robin"}), StartsWith("0\t1\t"));
+    Publish("Old Mill");
+    EXPECT_EQ(Listed().at(0).Username, "Robin");
+    EXPECT_TRUE(ServiceReply::IsSuccess(Ask(Scripts::GetRegisteredPlayer, {"5", "john's", "Little John"})));
+}
+
 TEST_F(MapServiceTest, ItsSecretsAreItsOwnPrivateAndLastingAndSoAreItsMaps) {
     Publish("Old Mill");
     const std::string token = Secrets().TokenOne;

@@ -171,8 +171,13 @@ MapStore::Reply MapStore::SignIn(const Items& items) {
 MapStore::Reply MapStore::Register(const Items& items) {
     const std::string &device = items[1], &name = items[2];
     if (device.empty() || !IsFitForReplies(name)) return REFUSED;
-    return Query("INSERT OR IGNORE INTO players (device, name, folded) VALUES (?1, ?2, ?3) RETURNING ''",
-                 {device, name, Unicode::Fold(name)});
+    // A name is one player's, in whatever case or width: the game knows one's own maps by it. A device that is
+    // registered already under that name succeeds again, as after a sign-in whose answer was lost on the way.
+    return Query(
+        "INSERT INTO players (device, name, folded) SELECT ?1, ?2, ?3 "
+        "WHERE NOT EXISTS (SELECT * FROM players WHERE folded = ?3 AND device != ?1) "
+        "ON CONFLICT (device) DO UPDATE SET name = name WHERE name = excluded.name RETURNING ''",
+        {device, name, Unicode::Fold(name)});
 }
 
 MapStore::Reply MapStore::CheckName(const Items& items) {

@@ -20,12 +20,12 @@ bool IsUnreachable() {
 }
 
 /// The next attempt asks for another name, and none is made before. The stored account id stays: it is the device's.
-void ForgetRefusedName() {
+void ForgetTakenName() {
     OptionsSaveLoad::Options.IOSUsername = OptionsToSave::NO_IDENTITY;
     OptionsSaveLoad::SaveOptions();
     DBManager::LogOut();
     DBManager::UniqueID.reset();
-    GameManager::Instance->StartRoutine(DBManager::ShowLoadingError("INVALID_USERNAME", "INVALID_USERNAME_TEXT"));
+    GameManager::Instance->StartRoutine(DBManager::ShowLoadingError("INVALID_USERNAME", "USERNAME_TAKEN_TEXT"));
 }
 
 Routine SendIdentity(ServiceCall& call, const char* script) {
@@ -44,7 +44,7 @@ Routine DBManager::SigninPlayer(bool closeLoadingScreen, int registrationsSoFar)
     auto player = ServiceReply::ParseSignIn(call.Elements());
     if (!call.Succeeded || !player) {
         LoadingScreenUIWindow::SetProgress(PROGRESS_WHILE_REGISTERING);
-        co_await RegisterRemotePlayer(closeLoadingScreen, registrationsSoFar);
+        co_await RegisterRemotePlayer(closeLoadingScreen, registrationsSoFar, call.WasRefused());
         co_return;
     }
     LoadingScreenUIWindow::SetProgress(1);
@@ -56,14 +56,16 @@ Routine DBManager::SigninPlayer(bool closeLoadingScreen, int registrationsSoFar)
     Log::Info("Signed in player");
 }
 
-Routine DBManager::RegisterRemotePlayer(bool closeLoadingScreen, int registrationsSoFar) {
+Routine DBManager::RegisterRemotePlayer(bool closeLoadingScreen, int registrationsSoFar, bool isUnknown) {
     Log::Info("RegisterRemotePlayer");
     if (IsUnreachable()) co_return;
 
     ServiceCall call;
     if (registrationsSoFar < MAX_REGISTRATIONS) co_await SendIdentity(call, ServerConnectionData::RegisterPlayer);
     if (!call.Succeeded) {
-        if (call.WasRefused()) ForgetRefusedName();
+        // Only a service that has said it does not know the player means that the name is another's. After a
+        // sign-in that it did not answer, it may hold this device under this very name, which must then be kept.
+        if (isUnknown && call.WasRefused()) ForgetTakenName();
         LoadingScreenUIWindow::CloseIfOpen();
         GameManager::Instance->CurrentOnlineState = OnlineState::Offline;
         co_return;
