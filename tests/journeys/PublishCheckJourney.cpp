@@ -1,4 +1,4 @@
-#include "journeys/OnlineJourney.h"
+#include "journeys/SharingJourney.h"
 #include "maps/OptionsSaveLoad.h"
 
 namespace quelora {
@@ -6,12 +6,16 @@ namespace {
 
 using namespace testing;
 
-class PublishCheckJourney : public OnlineJourney {
+class PublishCheckJourney : public SharingJourney {
 protected:
     void OpenInEditor(const SaveInfo& map = FiveObjectives()) {
         StartSignedIn();
-        OptionsSaveLoad::Options.HasSeenTutorial = true;
         Put(MapPath("Village.quelora"), RecordEnvelope::Encode(map));
+        LoadVillage();
+    }
+
+    void LoadVillage() {
+        OptionsSaveLoad::Options.HasSeenTutorial = true;
         Load("Village");
     }
 
@@ -21,11 +25,29 @@ protected:
         Click("Yes_Btn");
     }
 
-    void Confirm(const char* term) {
+    /// From the editor through the check, to the publish window's button.
+    void ProveAndPublishAs(const std::string& name) {
+        AskToPublish();
+        Confirm("COMPLETE_ALL_OBJECTIVES_TEXT");
+        FindAllFive();
+        Fill("RemoteSaveMapName", name);
+        Click("RemoteSaveButton");
+    }
+
+    /// The title too, where it is given.
+    void Confirm(const char* term, const char* title = nullptr) {
         WaitFor("OK_Btn");
         EXPECT_TRUE(Shows(Term(term))) << term;
-        Shot(term);
+        if (title) {
+            EXPECT_EQ(Label("TitleImage"), Term(title)) << term;
+        }
+        Shot(title ? fmt::format("{}-{}", title, term) : term);
         Click("OK_Btn");
+    }
+
+    bool IsMarkedPublished() const {
+        const auto village = Files::Read(MapPath("Village.quelora")).and_then(RecordEnvelope::Decode<SaveInfo>);
+        return village.value().HasBeenUploadedToServer;
     }
 
     void ExpectEditor() {
@@ -149,15 +171,21 @@ TEST_F(PublishCheckJourney, GoingBackToEditingEndsTheCheck) {
 TEST_F(PublishCheckJourney, EachRefusalGivesItsOwnReason) {
     OpenInEditor();
     const struct {
-        const char *Script, *Reply, *Term;
-    } refusals[] = {{Scripts::SaveFileScriptName, "7", "QUICK_UPLOAD_ERROR_TEXT"},
-                    {Scripts::SaveFileScriptName, "6", "BANNED_TEXT"},
-                    {Scripts::VerificationScriptFileName, "1", "UNABLE_TO_UPLOAD"}};
+        const char* Script;
+        Answer Reply;
+        const char* Term;
+    } refusals[] = {{Scripts::SaveFileScriptName, {"7"}, "QUICK_UPLOAD_ERROR_TEXT"},
+                    {Scripts::SaveFileScriptName, {"6"}, "BANNED_TEXT"},
+                    {Scripts::SaveFileScriptName, {"1"}, "NAME_TAKEN_TEXT"},
+                    {Scripts::SaveFileScriptName, {"0\t1", 200, Answer::Manner::CutShort}, "UNABLE_TO_UPLOAD"},
+                    {Scripts::VerificationScriptFileName, {"1"}, "UNABLE_TO_UPLOAD"},
+                    {Scripts::VerificationScriptFileName, {.How = Answer::Manner::CutShort}, "UNABLE_TO_UPLOAD"}};
     for (const auto& refusal : refusals) {
-        AnswerWith(refusal.Script, {refusal.Reply});
+        AnswerWith(refusal.Script, refusal.Reply);
         Run(GameManager::Instance->SendMapDataToServer("Village"));
-        Confirm(refusal.Term);
+        Confirm(refusal.Term, "UPLOAD_UNSUCCESFUL_TITLE");
         EXPECT_TRUE(GameManager::Instance->CanSaveRemote);
+        EXPECT_FALSE(IsMarkedPublished());
         AnswerNormally(refusal.Script);
     }
 
@@ -165,6 +193,37 @@ TEST_F(PublishCheckJourney, EachRefusalGivesItsOwnReason) {
     AnswerWith(Scripts::LevelExistCheck, {"1", 500});
     Run(DBManager::LevelExists("Village"));
     Confirm("UNABLE_TO_CONNECT_TEXT");
+}
+
+TEST_F(PublishCheckJourney, ANameIsTakenWhoeverHoldsItAndTheMapStaysUnpublished) {
+    OpenInEditor();
+    SaveInfo otherMap = FiveObjectives();
+    otherMap.ObjectsSavingList[0].ObjectData[0].TooltipInfo = "Under the bridge";
+    const struct {
+        const char* Holder;
+        std::function<void(const std::string&)> Take;
+        /// The name check does not see an upload that waits for its verification, and the upload's refusal leads
+        /// back to the editor.
+        bool IsSeenFirstByTheUpload;
+        std::string Name;
+    } cases[] = {
+        {"another author, whose upload waits", [&](const std::string& name) { Upload("Marian", name); }, true,
+         "Mill Pond"},
+        {"another author", [&](const std::string& name) { Publish("Marian", name); }, false, "Old Mill"},
+        {"another map of the player's", [&](const std::string& name) { PublishAsThePlayer(name, otherMap); }, false,
+         "Ford Bridge"},
+    };
+    for (const auto& [holder, take, isSeenFirstByTheUpload, name] : cases) {
+        SCOPED_TRACE(holder);
+        take(name);
+        ProveAndPublishAs(name);
+        Confirm("NAME_TAKEN_TEXT", isSeenFirstByTheUpload ? "UPLOAD_UNSUCCESFUL_TITLE" : "ERROR_TITLE_TEXT");
+        EXPECT_NE(IsOpen("RemoteSaveUIWindow"), isSeenFirstByTheUpload);
+        if (!isSeenFirstByTheUpload) Click("Cancel");
+        ExpectEditor();
+        EXPECT_TRUE(GameManager::Instance->CanSaveRemote);
+        EXPECT_FALSE(IsMarkedPublished());
+    }
 }
 
 }  // namespace

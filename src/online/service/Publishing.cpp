@@ -23,12 +23,15 @@ void ReturnToEditor() {
 }
 
 void ShowUploadFailure(const std::string& text) {
-    GameManager::CreateErrorWindow(ReturnToEditor, text, "UPLOAD_UNSUCCESFUL_TITLE", false, !text.empty());
+    GameManager::CreateErrorWindow(ReturnToEditor, text, "UPLOAD_UNSUCCESFUL_TITLE");
 }
 
-std::string RefusalText(const std::string& reply) {
-    if (reply.starts_with(UPLOADED_TOO_SOON)) return "QUICK_UPLOAD_ERROR_TEXT";
-    return reply.starts_with(BANNED) ? "BANNED_TEXT" : "";
+/// A refusal with no other reason is for the name, as the name check gives it. An answer that is lost or none of the
+/// service's own leaves the upload undone, as far as the player can tell.
+std::string FailureText(const ServiceCall& upload) {
+    if (!upload.WasRefused()) return "UNABLE_TO_UPLOAD";
+    if (upload.Reply.starts_with(UPLOADED_TOO_SOON)) return "QUICK_UPLOAD_ERROR_TEXT";
+    return upload.Reply.starts_with(BANNED) ? "BANNED_TEXT" : "NAME_TAKEN_TEXT";
 }
 
 /// Where the published map is kept. The player may have opened another map, or begun a new one, before the upload
@@ -60,8 +63,7 @@ Routine DBManager::LevelExists(std::string levelName) {
     co_await call.Ask(Stays, ServerConnectionData::LevelExistCheck, levelName);
     if (!call.Succeeded) {
         // Only the service can say that a name is taken, and it answers with a number.
-        const bool wasRefused = ServiceReply::Code(call.Reply) != ServiceReply::NO_CODE;
-        co_return GameManager::CreateErrorWindow({}, wasRefused ? "NAME_TAKEN_TEXT" : "UNABLE_TO_CONNECT_TEXT",
+        co_return GameManager::CreateErrorWindow({}, call.WasRefused() ? "NAME_TAKEN_TEXT" : "UNABLE_TO_CONNECT_TEXT",
                                                  "ERROR_TITLE_TEXT");
     }
     if (RemoteSaveUIWindow::IsOpen()) co_await RemoteSaveUIWindow::AllowSave();
@@ -78,7 +80,7 @@ Routine DBManager::SaveLevelRemote(std::string levelName, std::string binaryData
     Items items = ServiceCall::Signed(binaryData);
     co_await upload.Send(ServerConnectionData::SaveFileScriptName, items, fields);
     const auto reference = ServiceReply::ParseUploadReference(upload.Elements());
-    if (!upload.Succeeded || !reference) co_return ShowUploadFailure(RefusalText(upload.Reply));
+    if (!upload.Succeeded || !reference) co_return ShowUploadFailure(FailureText(upload));
 
     co_await Seconds(SECONDS_BEFORE_VERIFYING);
     ServiceCall verification;
