@@ -178,6 +178,11 @@ void OnlineJourney::Serve(const std::string& path, const std::string& body, http
 
     const Answer answer = _answers.at(script);
     if (answer.How == Answer::Manner::Stalled) _stopping.wait(lock, [this] { return _isStopping; });
+    if (answer.How == Answer::Manner::Lost) {
+        _service->Serve(path, body, response);
+        const Answer cut{std::exchange(response.body, {}), response.status, Answer::Manner::CutShort};
+        return Send(cut, response);
+    }
     Send(answer, response);
 }
 

@@ -23,8 +23,9 @@ protected:
     static constexpr auto TRANSLATE = "translate";
 
     struct Answer {
-        /// `Trickles` sends the headers, and then a byte at each `Trickle`.
-        enum class Manner { Whole, CutShort, Stalled, Endless, Trickles };
+        /// `Trickles` sends the headers, and then a byte at each `Trickle`. `Lost` has the service act on the request
+        /// and cuts its answer short, whatever `Body` says.
+        enum class Manner { Whole, CutShort, Stalled, Endless, Trickles, Lost };
 
         std::string Body;
         int Status = 200;

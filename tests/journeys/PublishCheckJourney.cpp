@@ -226,5 +226,64 @@ TEST_F(PublishCheckJourney, ANameIsTakenWhoeverHoldsItAndTheMapStaysUnpublished)
     }
 }
 
+/// How the author comes back to publish a map whose verification was lost after the service had verified it.
+struct PublishingAgain {
+    const char* Name;
+    bool Restarts = false;
+    /// Then the upload is what is refused.
+    bool NameCheckMissesIt = false;
+
+    friend void PrintTo(const PublishingAgain& again, std::ostream* out) { *out << again.Name; }
+};
+
+class LostVerificationJourney : public PublishCheckJourney, public WithParamInterface<PublishingAgain> {};
+
+TEST_P(LostVerificationJourney, TheNextPublishFindsTheMapPublishedAndMarksItsFile) {
+    SaveInfo map = FiveObjectives();
+    map.ObjectsSavingList.insert(map.ObjectsSavingList.begin(),
+                                 {CRATE, {{.ObjectName = "5", .Location = {-3, -2}, .DepthLayer = STANDING_LAYER}}});
+    OpenInEditor(map);
+    // A copy of the crate comes last in the editor and second in the file, so the objects are named otherwise when
+    // the map is opened again.
+    Tap(Placed(0));
+    Hover(Area(Placed(0)).Center() + Vec2(200, 0));
+    Key("Ctrl+D");
+    Key("Ctrl+S");
+    ASSERT_EQ(PlacedObjects().size(), 7);
+    AnswerWith(Scripts::VerificationScriptFileName, {.How = Answer::Manner::Lost});
+    ProveAndPublishAs("Village");
+    Confirm("UNABLE_TO_UPLOAD", "UPLOAD_UNSUCCESFUL_TITLE");
+    ExpectEditor();
+    AnswerNormally(Scripts::VerificationScriptFileName);
+    ASSERT_THAT(PublishedMaps(), ElementsAre(Field(&DownloadedMapInfo::LevelName, "Village")));
+    EXPECT_FALSE(IsMarkedPublished());
+
+    if (GetParam().Restarts) {
+        Restart();
+        LoadVillage();
+    }
+    if (GetParam().NameCheckMissesIt) AnswerWith(Scripts::LevelExistCheck, {"0"});
+    ProveAndPublishAs("Village");
+    Confirm("CANNOT_UPLOAD_TWICE", "UPLOAD_SUCCESFUL_TITLE");
+    ExpectEditor();
+    EXPECT_FALSE(IsOpen("RemoteSaveUIWindow"));
+    EXPECT_TRUE(IsMarkedPublished());
+    EXPECT_EQ(RecordEnvelope::Decode<SaveInfo>(Files::Read(MapPath("Village.quelora")).value())->CountObjectives(), 5);
+    Click("SaveLoadButton");
+    Click("PublishButton");
+    Confirm("CANNOT_UPLOAD_TWICE", "ERROR_TITLE_TEXT");
+
+    Restart();
+    GoOnline();
+    OpenMyMaps();
+    EXPECT_THAT(Names(), ElementsAre("Village"));
+    EXPECT_THAT(Requests(Scripts::SaveFileScriptName), SizeIs(GetParam().NameCheckMissesIt ? 2 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostVerificationJourney,
+                         Values(PublishingAgain{"AtOnce"}, PublishingAgain{"AfterARestart", true},
+                                PublishingAgain{"WhenOnlyTheUploadSeesIt", false, true}),
+                         PrintToStringParamName());
+
 }  // namespace
 }  // namespace quelora
