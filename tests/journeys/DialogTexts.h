@@ -41,8 +41,9 @@ inline std::vector<DialogTexts> EveryDialog() {
         {"UNABLE_TO_DOWNLOAD_TITLE", "UNABLE_TO_DOWNLOAD_TEXT"},
         {"UNSAVED_CHANGES_LOST_TITLE", "UNSAVED_CHANGES_LOST_TEXT", yesOrNo},
         {"UPLOAD_PROCESS_TITLE", "COMPLETE_ALL_OBJECTIVES_TEXT"},
-        {"UPLOAD_SUCCESFUL_TITLE", "UPLOAD_SUCCESFUL_TEXT"}};
-    for (const char* text : {"BANNED_TEXT", "QUICK_UPLOAD_ERROR_TEXT", "UNABLE_TO_UPLOAD"}) {
+        {"UPLOAD_SUCCESFUL_TITLE", "UPLOAD_SUCCESFUL_TEXT"},
+        {"UPLOAD_SUCCESFUL_TITLE", "CANNOT_UPLOAD_TWICE"}};
+    for (const char* text : {"BANNED_TEXT", "NAME_TAKEN_TEXT", "QUICK_UPLOAD_ERROR_TEXT", "UNABLE_TO_UPLOAD"}) {
         dialogs.push_back({"UPLOAD_UNSUCCESFUL_TITLE", text});
     }
     for (const char* text :

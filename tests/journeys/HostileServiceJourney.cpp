@@ -47,10 +47,14 @@ protected:
         StartSignedIn();
     }
 
-    void ExpectDialog(const char* term) {
+    /// The title too, where it is given.
+    void ExpectDialog(const char* term, const char* title = nullptr) {
         RunUntil("a dialog", [] { return bool(GameManager::ErrorWindow); });
         WaitUntilLoaded();
         EXPECT_TRUE(Shows(Term(term))) << term;
+        if (title) {
+            EXPECT_EQ(Label("TitleImage"), Term(title)) << term;
+        }
         Click("OK_Btn");
     }
 
@@ -146,7 +150,8 @@ TEST_P(HostileAnswerJourney, AnUploadIsNotCalledPublishedAndTheMapStaysAsItWas) 
     Put(MapPath("Village.quelora"), file);
     Load("Village");
     Against(Scripts::SaveFileScriptName, GameManager::Instance->SendMapDataToServer("My Village"));
-    ExpectDialog(GetParam().Gives ? "UPLOAD_UNSUCCESFUL_TITLE" : "UNABLE_TO_CONNECT_TEXT");
+    GetParam().Gives ? ExpectDialog("UNABLE_TO_UPLOAD", "UPLOAD_UNSUCCESFUL_TITLE")
+                     : ExpectDialog("UNABLE_TO_CONNECT_TEXT");
     EXPECT_TRUE(IsOpen("LevelBuilderUIWindow"));
     EXPECT_TRUE(GameManager::Instance->CanSaveRemote);
     EXPECT_EQ(Files::Read(MapPath("Village.quelora")).value(), file);

@@ -63,6 +63,13 @@ TEST_F(MapBrowserJourney, AnEntryShowsStarsAndHowOftenTheMapIsCleared) {
     }
 }
 
+TEST_F(MapBrowserJourney, NamesAreShownInTheOrderInWhichTheyAreWritten) {
+    AnswerWith(LIST, {PageOf({{"\u202Eesrever si siht", 1, "Marian"}, {"خريطة القرية", 2, "\u2067Marian"}})});
+    Browse();
+    EXPECT_THAT(Names(), ElementsAre(" esrever si siht", "خريطة القرية"));
+    EXPECT_EQ(Inspection::TextOf(Entry("خريطة القرية", "NameOfThePlayer")), " Marian");
+}
+
 TEST_F(MapBrowserJourney, TheServiceIsAskedForWhatThePlayerChose) {
     AnswerWith(LIST, {PageOf(ManyMaps(20), true)});
     Browse();

@@ -89,11 +89,27 @@ OnlineJourney::Items OnlineJourney::Account(const std::string& player) {
 }
 
 int OnlineJourney::Publish(const std::string& author, const std::string& name, const SaveInfo& map) {
-    const Items account = Account(author);
+    return PublishAs(Account(author), name, map);
+}
+
+int OnlineJourney::PublishAsThePlayer(const std::string& name, const SaveInfo& map) {
+    return PublishAs({std::to_string(DBManager::RemoteId), DBManager::UniqueID.value()}, name, map);
+}
+
+int OnlineJourney::Upload(const std::string& author, const std::string& name, const SaveInfo& map) {
+    return UploadAs(Account(author), name, map);
+}
+
+int OnlineJourney::UploadAs(const Items& account, const std::string& name, const SaveInfo& map) {
     const std::string reply =
         Ask(Scripts::SaveFileScriptName, {RecordEnvelope::Encode(map), account[0], account[1]}, name);
-    const int id = ParseNumber(ServiceReply::Split(reply).at(1)).value();
-    Tell(author, Scripts::VerificationScriptFileName, id);
+    return ParseNumber(ServiceReply::Split(reply).at(1)).value();
+}
+
+int OnlineJourney::PublishAs(const Items& account, const std::string& name, const SaveInfo& map) {
+    const int id = UploadAs(account, name, map);
+    EXPECT_TRUE(ServiceReply::IsSuccess(
+        Ask(Scripts::VerificationScriptFileName, {std::to_string(id), account[0], account[1]})));
     return id;
 }
 
@@ -162,6 +178,11 @@ void OnlineJourney::Serve(const std::string& path, const std::string& body, http
 
     const Answer answer = _answers.at(script);
     if (answer.How == Answer::Manner::Stalled) _stopping.wait(lock, [this] { return _isStopping; });
+    if (answer.How == Answer::Manner::Lost) {
+        _service->Serve(path, body, response);
+        const Answer cut{std::exchange(response.body, {}), response.status, Answer::Manner::CutShort};
+        return Send(cut, response);
+    }
     Send(answer, response);
 }
 

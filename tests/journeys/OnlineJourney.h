@@ -23,8 +23,9 @@ protected:
     static constexpr auto TRANSLATE = "translate";
 
     struct Answer {
-        /// `Trickles` sends the headers, and then a byte at each `Trickle`.
-        enum class Manner { Whole, CutShort, Stalled, Endless, Trickles };
+        /// `Trickles` sends the headers, and then a byte at each `Trickle`. `Lost` has the service act on the request
+        /// and cuts its answer short, whatever `Body` says.
+        enum class Manner { Whole, CutShort, Stalled, Endless, Trickles, Lost };
 
         std::string Body;
         int Status = 200;
@@ -49,6 +50,10 @@ protected:
     void FindAllFive();
     /// Puts a map on the service as somebody else, and gives its id.
     int Publish(const std::string& author, const std::string& name, const SaveInfo& map = FiveObjectives());
+    /// The same for the player of the game, as if from another of their maps. They have signed in.
+    int PublishAsThePlayer(const std::string& name, const SaveInfo& map);
+    /// Uploads a map as somebody else, and leaves it waiting for its verification.
+    int Upload(const std::string& author, const std::string& name, const SaveInfo& map = FiveObjectives());
     /// Somebody else tells the service about a map, with a script such as `Scripts::LikesUpdateFile`.
     void Tell(const std::string& player, const char* script, int mapId);
     /// What the service lists, oldest first.
@@ -67,6 +72,8 @@ private:
     std::string Ask(const char* script, Items items, const std::string& levelName = "");
     /// Registers the player if need be, and gives their id and device identifier.
     Items Account(const std::string& player);
+    int UploadAs(const Items& account, const std::string& name, const SaveInfo& map);
+    int PublishAs(const Items& account, const std::string& name, const SaveInfo& map);
     void Serve(const std::string& path, const std::string& body, httplib::Response& response);
     void Send(const Answer& answer, httplib::Response& response);
     void StopServer();

@@ -74,9 +74,9 @@ TEST_F(OnlineMapJourney, ATranslationThatFailsLeavesTheAuthorsHintsAndCachesNoth
     EXPECT_THAT(Requests(Scripts::CacheTranslation), IsEmpty());
 }
 
-TEST_F(OnlineMapJourney, HintsFromTheServiceAndTheTranslatorAreShownOnOneLine) {
+TEST_F(OnlineMapJourney, HintsFromTheServiceAndTheTranslatorAreShownOnOneLineAsTheyAreWritten) {
     SaveInfo map = FiveObjectives();
-    map.ObjectsSavingList[0].ObjectData[0].TooltipInfo = "Bell\x07 of\nthe mill";
+    map.ObjectsSavingList[0].ObjectData[0].TooltipInfo = "Bell\x07 of\nthe\u202Emill";
     Map->LevelName = "Bell Tower";
     Map->MapId = Publish(Map->Username, Map->LevelName, map);
     const struct {
@@ -86,9 +86,9 @@ TEST_F(OnlineMapJourney, HintsFromTheServiceAndTheTranslatorAreShownOnOneLine) {
     } cases[] = {
         {TRANSLATE, {"", 500}, "Bell  of the mill"},
         {TRANSLATE,
-         {R"({"translatedText": ["Glocke\u0007\r\nder M\u00fchle", "", "", "", ""]})"},
+         {R"({"translatedText": ["Glocke\u0007\r\nder\u2067M\u00fchle", "", "", "", ""]})"},
          "Glocke   der Mühle"},
-        {Scripts::RequestTranslation, {"0Cloche\x1b[2J\u2028du moulin\x01"}, "Cloche [2J du moulin"},
+        {Scripts::RequestTranslation, {"0Cloche\x1b[2J\u2028du\u202Dmoulin\x01"}, "Cloche [2J du moulin"},
     };
     for (const auto& [script, reply, hint] : cases) {
         AnswerWith(script, reply);

@@ -1,4 +1,4 @@
-#include "journeys/OnlineJourney.h"
+#include "journeys/SharingJourney.h"
 #include "maps/OptionsSaveLoad.h"
 
 namespace quelora {
@@ -6,12 +6,16 @@ namespace {
 
 using namespace testing;
 
-class PublishCheckJourney : public OnlineJourney {
+class PublishCheckJourney : public SharingJourney {
 protected:
     void OpenInEditor(const SaveInfo& map = FiveObjectives()) {
         StartSignedIn();
-        OptionsSaveLoad::Options.HasSeenTutorial = true;
         Put(MapPath("Village.quelora"), RecordEnvelope::Encode(map));
+        LoadVillage();
+    }
+
+    void LoadVillage() {
+        OptionsSaveLoad::Options.HasSeenTutorial = true;
         Load("Village");
     }
 
@@ -21,11 +25,29 @@ protected:
         Click("Yes_Btn");
     }
 
-    void Confirm(const char* term) {
+    /// From the editor through the check, to the publish window's button.
+    void ProveAndPublishAs(const std::string& name) {
+        AskToPublish();
+        Confirm("COMPLETE_ALL_OBJECTIVES_TEXT");
+        FindAllFive();
+        Fill("RemoteSaveMapName", name);
+        Click("RemoteSaveButton");
+    }
+
+    /// The title too, where it is given.
+    void Confirm(const char* term, const char* title = nullptr) {
         WaitFor("OK_Btn");
         EXPECT_TRUE(Shows(Term(term))) << term;
-        Shot(term);
+        if (title) {
+            EXPECT_EQ(Label("TitleImage"), Term(title)) << term;
+        }
+        Shot(title ? fmt::format("{}-{}", title, term) : term);
         Click("OK_Btn");
+    }
+
+    bool IsMarkedPublished() const {
+        const auto village = Files::Read(MapPath("Village.quelora")).and_then(RecordEnvelope::Decode<SaveInfo>);
+        return village.value().HasBeenUploadedToServer;
     }
 
     void ExpectEditor() {
@@ -149,15 +171,21 @@ TEST_F(PublishCheckJourney, GoingBackToEditingEndsTheCheck) {
 TEST_F(PublishCheckJourney, EachRefusalGivesItsOwnReason) {
     OpenInEditor();
     const struct {
-        const char *Script, *Reply, *Term;
-    } refusals[] = {{Scripts::SaveFileScriptName, "7", "QUICK_UPLOAD_ERROR_TEXT"},
-                    {Scripts::SaveFileScriptName, "6", "BANNED_TEXT"},
-                    {Scripts::VerificationScriptFileName, "1", "UNABLE_TO_UPLOAD"}};
+        const char* Script;
+        Answer Reply;
+        const char* Term;
+    } refusals[] = {{Scripts::SaveFileScriptName, {"7"}, "QUICK_UPLOAD_ERROR_TEXT"},
+                    {Scripts::SaveFileScriptName, {"6"}, "BANNED_TEXT"},
+                    {Scripts::SaveFileScriptName, {"1"}, "NAME_TAKEN_TEXT"},
+                    {Scripts::SaveFileScriptName, {"0\t1", 200, Answer::Manner::CutShort}, "UNABLE_TO_UPLOAD"},
+                    {Scripts::VerificationScriptFileName, {"1"}, "UNABLE_TO_UPLOAD"},
+                    {Scripts::VerificationScriptFileName, {.How = Answer::Manner::CutShort}, "UNABLE_TO_UPLOAD"}};
     for (const auto& refusal : refusals) {
-        AnswerWith(refusal.Script, {refusal.Reply});
+        AnswerWith(refusal.Script, refusal.Reply);
         Run(GameManager::Instance->SendMapDataToServer("Village"));
-        Confirm(refusal.Term);
+        Confirm(refusal.Term, "UPLOAD_UNSUCCESFUL_TITLE");
         EXPECT_TRUE(GameManager::Instance->CanSaveRemote);
+        EXPECT_FALSE(IsMarkedPublished());
         AnswerNormally(refusal.Script);
     }
 
@@ -166,6 +194,96 @@ TEST_F(PublishCheckJourney, EachRefusalGivesItsOwnReason) {
     Run(DBManager::LevelExists("Village"));
     Confirm("UNABLE_TO_CONNECT_TEXT");
 }
+
+TEST_F(PublishCheckJourney, ANameIsTakenWhoeverHoldsItAndTheMapStaysUnpublished) {
+    OpenInEditor();
+    SaveInfo otherMap = FiveObjectives();
+    otherMap.ObjectsSavingList[0].ObjectData[0].TooltipInfo = "Under the bridge";
+    const struct {
+        const char* Holder;
+        std::function<void(const std::string&)> Take;
+        /// The name check does not see an upload that waits for its verification, and the upload's refusal leads
+        /// back to the editor.
+        bool IsSeenFirstByTheUpload;
+        std::string Name;
+    } cases[] = {
+        {"another author, whose upload waits", [&](const std::string& name) { Upload("Marian", name); }, true,
+         "Mill Pond"},
+        {"another author", [&](const std::string& name) { Publish("Marian", name); }, false, "Old Mill"},
+        {"another map of the player's", [&](const std::string& name) { PublishAsThePlayer(name, otherMap); }, false,
+         "Ford Bridge"},
+    };
+    for (const auto& [holder, take, isSeenFirstByTheUpload, name] : cases) {
+        SCOPED_TRACE(holder);
+        take(name);
+        ProveAndPublishAs(name);
+        Confirm("NAME_TAKEN_TEXT", isSeenFirstByTheUpload ? "UPLOAD_UNSUCCESFUL_TITLE" : "ERROR_TITLE_TEXT");
+        EXPECT_NE(IsOpen("RemoteSaveUIWindow"), isSeenFirstByTheUpload);
+        if (!isSeenFirstByTheUpload) Click("Cancel");
+        ExpectEditor();
+        EXPECT_TRUE(GameManager::Instance->CanSaveRemote);
+        EXPECT_FALSE(IsMarkedPublished());
+    }
+}
+
+/// How the author comes back to publish a map whose verification was lost after the service had verified it.
+struct PublishingAgain {
+    const char* Name;
+    bool Restarts = false;
+    /// Then the upload is what is refused.
+    bool NameCheckMissesIt = false;
+
+    friend void PrintTo(const PublishingAgain& again, std::ostream* out) { *out << again.Name; }
+};
+
+class LostVerificationJourney : public PublishCheckJourney, public WithParamInterface<PublishingAgain> {};
+
+TEST_P(LostVerificationJourney, TheNextPublishFindsTheMapPublishedAndMarksItsFile) {
+    SaveInfo map = FiveObjectives();
+    map.ObjectsSavingList.insert(map.ObjectsSavingList.begin(),
+                                 {CRATE, {{.ObjectName = "5", .Location = {-3, -2}, .DepthLayer = STANDING_LAYER}}});
+    OpenInEditor(map);
+    // A copy of the crate comes last in the editor and second in the file, so the objects are named otherwise when
+    // the map is opened again.
+    Tap(Placed(0));
+    Hover(Area(Placed(0)).Center() + Vec2(200, 0));
+    Key("Ctrl+D");
+    Key("Ctrl+S");
+    ASSERT_EQ(PlacedObjects().size(), 7);
+    AnswerWith(Scripts::VerificationScriptFileName, {.How = Answer::Manner::Lost});
+    ProveAndPublishAs("Village");
+    Confirm("UNABLE_TO_UPLOAD", "UPLOAD_UNSUCCESFUL_TITLE");
+    ExpectEditor();
+    AnswerNormally(Scripts::VerificationScriptFileName);
+    ASSERT_THAT(PublishedMaps(), ElementsAre(Field(&DownloadedMapInfo::LevelName, "Village")));
+    EXPECT_FALSE(IsMarkedPublished());
+
+    if (GetParam().Restarts) {
+        Restart();
+        LoadVillage();
+    }
+    if (GetParam().NameCheckMissesIt) AnswerWith(Scripts::LevelExistCheck, {"0"});
+    ProveAndPublishAs("Village");
+    Confirm("CANNOT_UPLOAD_TWICE", "UPLOAD_SUCCESFUL_TITLE");
+    ExpectEditor();
+    EXPECT_FALSE(IsOpen("RemoteSaveUIWindow"));
+    EXPECT_TRUE(IsMarkedPublished());
+    EXPECT_EQ(RecordEnvelope::Decode<SaveInfo>(Files::Read(MapPath("Village.quelora")).value())->CountObjectives(), 5);
+    Click("SaveLoadButton");
+    Click("PublishButton");
+    Confirm("CANNOT_UPLOAD_TWICE", "ERROR_TITLE_TEXT");
+
+    Restart();
+    GoOnline();
+    OpenMyMaps();
+    EXPECT_THAT(Names(), ElementsAre("Village"));
+    EXPECT_THAT(Requests(Scripts::SaveFileScriptName), SizeIs(GetParam().NameCheckMissesIt ? 2 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostVerificationJourney,
+                         Values(PublishingAgain{"AtOnce"}, PublishingAgain{"AfterARestart", true},
+                                PublishingAgain{"WhenOnlyTheUploadSeesIt", false, true}),
+                         PrintToStringParamName());
 
 }  // namespace
 }  // namespace quelora

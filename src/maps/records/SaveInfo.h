@@ -85,6 +85,11 @@ struct SaveInfo {
     /// Refuses a map that could not be put into the scene. Every decoded map has passed this.
     Result<> Validate() const;
 
+    /// The same objects with the same hints and looks in the same places and buildings, as the author sees the map:
+    /// however the objects are named and listed, and with places and scales that a save and a reload may have moved
+    /// by a rounding. The name and the upload mark do not count.
+    bool LooksLike(const SaveInfo& other) const;
+
     void ListFields(RecordFields& field);
     Result<> OnAfterDeserialize() const { return Validate(); }
     bool operator==(const SaveInfo&) const = default;

@@ -21,8 +21,13 @@ constexpr std::size_t PAGE_AUTHOR = 2;
 constexpr std::size_t BASE64_GROUP = 4;
 constexpr std::size_t MAX_BYTES_PER_CHARACTER = 4;
 
+/// An embedding, override or isolate would have a label draw what follows in another order than it is written.
+bool IsDirectionControl(char32_t c) {
+    return (c >= U'\u202A' && c <= U'\u202E') || (c >= U'\u2066' && c <= U'\u2069');
+}
+
 bool StaysOnTheLine(char32_t c) {
-    return c >= U' ' && (c < U'\x7F' || c > U'\x9F') && c != U'\u2028' && c != U'\u2029';
+    return c >= U' ' && (c < U'\x7F' || c > U'\x9F') && c != U'\u2028' && c != U'\u2029' && !IsDirectionControl(c);
 }
 
 std::string Name(std::string_view element) {

@@ -45,8 +45,9 @@ struct MapPage {
     std::optional<std::string> IncompleteMap;
 };
 
-/// Valid UTF-8 on one line: a control character or a line or paragraph separator becomes a space. A text from the
-/// service is shown only so, since a label shows what it is given.
+/// Valid UTF-8 on one line, drawn in the order in which it is written: a control character, a line or paragraph
+/// separator, or a control of the writing direction becomes a space. A text from the service is shown only so, since
+/// a label shows what it is given.
 std::string OneLine(std::string_view text);
 
 bool IsSuccess(std::string_view reply);

@@ -54,6 +54,34 @@ TEST(ServiceReply, NamesComeOutValidOnOneLineAndBounded) {
     EXPECT_THAT(Split(std::string(10 * MAX_PIECES, '\t')), SizeIs(MAX_PIECES));
 }
 
+TEST(ServiceReply, TextIsShownInTheOrderItIsWrittenAndKeepsEveryLetter) {
+    const struct {
+        std::string Text, Shown;
+    } cases[] = {
+        {"\u202Eesrever si siht", " esrever si siht"},
+        {"a\u202Ab\u202Bc\u202Cd\u202De", "a b c d e"},
+        {"a\u2066b\u2067c\u2068d\u2069e", "a b c d e"},
+        // The neighbours of the controls, and the marks that only settle where a digit or a space belongs, stay.
+        {"a\u2029b\u202Fc\u2065d\u206Ae\u200Ff\u200Eg", "a b\u202Fc\u2065d\u206Ae\u200Ff\u200Eg"},
+        {"خريطة القرية ٣", "خريطة القرية ٣"},
+        {"\u05DE\u05E4\u05EA \u05D4\u05DB\u05E4\u05E8\u200F 12",
+         "\u05DE\u05E4\u05EA \u05D4\u05DB\u05E4\u05E8\u200F 12"},
+        {"村の地図 カモ", "村の地図 カモ"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(OneLine(text), shown) << text;
+        const auto maps = ParsePlayerMaps({"0", text, "1", text, "0", "0", "0", "0"});
+        ASSERT_THAT(maps, SizeIs(1));
+        EXPECT_EQ(maps[0].LevelName, shown);
+        EXPECT_EQ(maps[0].Username, shown);
+        const MapPage page = ParseMapPage({"0", text, "1", "2", text, "0", "0", "0", "0", "0", "0", "0", "1"});
+        ASSERT_THAT(page.Maps, SizeIs(1));
+        EXPECT_EQ(page.Maps[0].LevelName, shown);
+        EXPECT_EQ(page.Maps[0].Username, shown);
+        EXPECT_THAT(ParseTranslation(text + "\x01" + text), ElementsAre(shown, shown));
+    }
+}
+
 TEST(ServiceReply, ARandomMapNeedsItsDataAndEveryNumber) {
     const std::string data = Base64::Encode(RecordEnvelope::WriteStringStream("{}"));
     const RandomMap map = ParseRandomMap(Reply("0|" + data + "|Mill|7|Robin|3|1|9|2")).value();
