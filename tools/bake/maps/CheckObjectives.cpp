@@ -18,6 +18,8 @@ constexpr float MASK_DENSITY = 100;
 constexpr int OPAQUE_ALPHA = 128, SAMPLES_ACROSS = 32;
 /// Taps spread evenly over what shows of an objective: enough that a quarter of them is a steady share.
 constexpr std::size_t LEAST_SPREAD = 24;
+/// Of a cell of the spread.
+constexpr float ON_THE_LINE = 1e-3f;
 
 /// The camera's orthographic sizes at the zoom that every map starts at, and at the widest.
 constexpr float START_SIZE = 6, WIDEST_SIZE = 10;
@@ -54,7 +56,9 @@ std::vector<Vec2> SpreadOver(std::span<const Vec2> points) {
         const Vec2 cell = glm::max(bounds.Size(), Vec2(1e-4f)) / float(across);
         std::map<std::pair<int, int>, Vec2> nearest;
         for (const Vec2 point : points) {
-            const glm::ivec2 at = glm::min(glm::ivec2((point - bounds.Min) / cell), across - 1);
+            // The points lie on a grid, and so often on a line between two cells: such a point goes to the upper
+            // one, however the division rounds.
+            const glm::ivec2 at = glm::min(glm::ivec2((point - bounds.Min) / cell + ON_THE_LINE), across - 1);
             const Vec2 middle = bounds.Min + (Vec2(at) + 0.5f) * cell;
             const auto [place, isNew] = nearest.try_emplace({at.x, at.y}, point);
             if (!isNew && Distance(point, middle) < Distance(place->second, middle)) place->second = point;
