@@ -121,8 +121,9 @@ private:
         float Showing = 0;
         /// Of the taps spread over what shows, the largest share that goes to something else at one zoom.
         float GivenAway = 1;
-        /// What takes a tap on the middle of what shows, else the most of the spread, at that zoom.
+        /// What takes a tap on the middle of what shows at that zoom, if anything does.
         const PlacedObject* MiddleTaker = nullptr;
+        /// What takes the most of the taps there.
         const PlacedObject* Taker = nullptr;
         const Zoom* At = &PLAYED_ZOOMS[0];
 
