@@ -71,7 +71,7 @@ foreach(period IN LISTS periods)
     add_bake_step(RUN objects ${period} LISTS objects/${period}/* CODE objects pictures)
 endforeach()
 
-set(map_code maps objects pictures ../../src/maps/records)
+set(map_code maps objects pictures ../../src/maps/records ../../src/finding/records)
 set(steps_before_maps ${bake_steps})
 file(GLOB_RECURSE maps CONFIGURE_DEPENDS RELATIVE ${ASSET_SOURCES}/maps ${ASSET_SOURCES}/maps/*.yaml)
 list(TRANSFORM maps REPLACE "\\.yaml$" "")

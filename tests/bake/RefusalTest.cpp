@@ -71,6 +71,9 @@ public:
             {"AtTheDoor", {{map, findable + "\n- Hut 0,0.1"}}, map + ":5", "the Hut of line 6"},
             {"BeforeACrate", {{map, findable + "\n- Crate 0,0.1"}}, map + ":5", "the Crate of line 6"},
             {"BesideACrate", {{map, findable + "\n- Crate 0.9,0"}}, map + ":5", "at the start zoom a tap on the middle of the objective Key goes to the Crate of line 6"},
+            {"APixelFromACrate", {{map, findable + "\n- Crate 1.21,0"}}, map + ":5", "at the widest zoom a tap on the middle of the objective Key goes to the Crate of line 6"},
+            {"PartlyWithinReachOfACrate", {{map, findable + "\n- Crate 1.25,0"}}, map + ":5", "% of the taps over what shows of the objective Key go to others, most to the Crate of line 6"},
+            {"ACrateOverACorner", {{map, findable + "\n- Crate 0.45,-0.05"}}, map + ":5", "at the start zoom a tap on the middle of the objective Key goes to the Crate of line 6"},
             {"NearAHut", {{map, findable + "\n- Hut 2.2,0"}}, map + ":5", "at the widest zoom a tap on the middle of the objective Key goes to the Hut of line 6"},
             {"MapNameTwice", {{map, findable}, {"maps/Troy/Town.yaml", findable}}, "maps/Troy/Town.yaml:1", "Rome/Town"},
 

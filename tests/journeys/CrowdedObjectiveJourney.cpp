@@ -1,3 +1,4 @@
+#include "finding/characters/CharacterMovebehaviour.h"
 #include "finding/interaction/InteractableBuilding.h"
 #include "finding/interaction/InteractableDestructible.h"
 #include "finding/interaction/Player.h"
@@ -10,38 +11,10 @@
 namespace quelora {
 namespace {
 
-/// Objectives of a story map that stand close beside things that break or buildings, which win a tap over them.
-struct Crowd {
-    std::string Story, Map;
-    std::vector<std::string> Hints;
-};
+const std::string STORIES[] = {"LevelData", "Viking", "Japan", "Rome", "Aztec"};
 
-// clang-format off
-const Crowd CROWDS[] = {
-    {"LevelData", "RoundUp", {"PREHISTORY_ROUNDUP_HARPOON"}},
-    {"LevelData", "FishingDay", {"PREHISTORY_FISHING_AXE", "PREHISTORY_FISHING_CONCH"}},
-    {"LevelData", "StoneCircle", {"PREHISTORY_CIRCLE_AMBER", "PREHISTORY_CIRCLE_DRUMSTICK"}},
-    {"LevelData", "Market", {"MIDDLEAGES_MARKET_GOAT", "MIDDLEAGES_MARKET_KEY"}},
-    {"LevelData", "Tournament", {"MIDDLEAGES_TOURNAMENT_PIE", "MIDDLEAGES_TOURNAMENT_PURSE"}},
-    {"LevelData", "Wedding", {"MIDDLEAGES_WEDDING_SCROLL"}},
-    {"LevelData", "Siege", {"MIDDLEAGES_SIEGE_PRETZEL", "MIDDLEAGES_SIEGE_SHIELD"}},
-    {"LevelData", "NileFlood", {"EGYPT_FLOOD_KITTEN"}},
-    {"LevelData", "OasisBazaar", {"EGYPT_OASIS_COBRA", "EGYPT_OASIS_COLLAR", "EGYPT_OASIS_FENNEC"}},
-    {"LevelData", "CatFestival", {"EGYPT_FESTIVAL_AMULET", "EGYPT_FESTIVAL_COBRA", "EGYPT_FESTIVAL_HOUND"}},
-    {"LevelData", "GoldRush", {"WESTERN_GOLD_CARDS"}},
-    {"LevelData", "Rodeo", {"WESTERN_RODEO_BANJO"}},
-    {"LevelData", "MainStreet", {"WESTERN_STREET_DYNAMITE"}},
-    {"LevelData", "Railway", {"WESTERN_RAIL_DOLL"}},
-    {"Viking", "Launch", {"VIKING_LAUNCH_HORN"}},
-    {"Viking", "Midwinter", {"VIKING_MIDWINTER_AMBER", "VIKING_MIDWINTER_HAMMER"}},
-    {"Japan", "Blossom", {"JAPAN_BLOSSOM_LUNCH"}},
-    {"Japan", "Lanterns", {"JAPAN_LANTERNS_CAT"}},
-    {"Rome", "GrapeHarvest", {"ROMAN_HARVEST_COINS", "ROMAN_HARVEST_OWL"}},
-    {"Rome", "RaceDay", {"ROMAN_RACE_FOOT", "ROMAN_RACE_TRIDENT", "ROMAN_RACE_TROPHY"}},
-    {"Aztec", "FloatingGardens", {"AZTEC_GARDENS_CHOCOLATE"}},
-    {"Aztec", "BallGame", {"AZTEC_GAME_RATTLE", "AZTEC_GAME_WHISTLE"}},
-};
-// clang-format on
+/// Of the taps over what shows of an objective, at most this share may go to something else.
+constexpr float MOST_GIVEN_AWAY = 0.25f;
 
 struct Zoom {
     std::string Name;
@@ -54,23 +27,38 @@ void PrintTo(const Zoom& zoom, std::ostream* out) {
     *out << zoom.Name;
 }
 
-/// A player who stays at one zoom, and taps the middle of an objective once it is in plain view.
+const PolygonCollider& OutlineOf(const SceneObject& object) {
+    return *object.GetComponentInChildren<PolygonCollider>();
+}
+
+bool Walks(const UniqueIdentificationComponent& placed) {
+    const auto* walker = placed.GetComponent<CharacterMovebehaviour>();
+    return walker && walker->IsWalking();
+}
+
+bool WinsOverAnObjective(const InteractableObject* taker) {
+    const auto* building = taker ? taker->GetComponent<InteractableBuilding>() : nullptr;
+    return (building && building->IsShowingBuilding) || (taker && taker->GetComponent<InteractableDestructible>());
+}
+
+/// A player who stays at one zoom, opens an objective's building, breaks its cover, and then taps all over what shows
+/// of it.
 class CrowdedObjectiveJourney : public SeekerJourney, public testing::WithParamInterface<Zoom> {
 protected:
-    void PlayAtTheZoom(const Crowd& crowd) {
-        const auto story = LevelData::Load(crowd.Story);
-        GameManager::Instance->StartStoryMap(story, story->IndexOfFile(crowd.Map).value());
+    struct Look {
+        /// What shows, those nearest its middle first.
+        std::vector<Vec2> Spots;
+        /// What breaks and hides the most of the objective, which the player breaks first.
+        std::vector<SceneObject*> Covers;
+    };
+
+    void PlayAtTheZoom(const std::string& story, const std::string& map) {
+        const auto stories = LevelData::Load(story);
+        GameManager::Instance->StartStoryMap(stories, stories->IndexOfFile(map).value());
         WaitUntilLoaded();
         Hover(Screen::Size() / 2.0f);
         Wheel(GetParam().Notches);
         ASSERT_FLOAT_EQ(Player::TapRadius(), GetParam().TapRadius);
-    }
-
-    static InteractableObject& Hinted(const std::string& hint) {
-        for (const auto& objective : ObjectiveManager::Instance->ObjectiveObjects) {
-            if (objective.ObjectiveToFind->TooltipToFindObject == hint) return *objective.ObjectiveToFind;
-        }
-        throw std::runtime_error("no objective " + hint);
     }
 
     static InteractableBuilding* BuildingOf(const InteractableObject& objective) {
@@ -78,49 +66,78 @@ protected:
         return identity.BuildingPlacedIn ? identity.BuildingPlacedIn->GetComponent<InteractableBuilding>() : nullptr;
     }
 
-    /// What breaks and stands in front of the objective, over some of it: the player breaks it first.
-    static std::vector<SceneObject*> CoversOf(const InteractableObject& objective) {
+    /// What stands still in front of the objective, but for its open building: a walker hides nothing for long.
+    static std::vector<const UniqueIdentificationComponent*> InFrontOf(const InteractableObject& objective) {
         const auto& identity = *objective.GetComponent<UniqueIdentificationComponent>();
-        const auto isInFront = [&](const UniqueIdentificationComponent& other) {
-            if (other.DepthLayer != identity.DepthLayer) return other.DepthLayer > identity.DepthLayer;
-            return other.Object().Position().y < identity.Object().Position().y;
-        };
-        std::vector<SceneObject*> covers;
+        std::vector<const UniqueIdentificationComponent*> inFront;
         for (const auto& other : PlacedObjects()) {
-            if (!other->Object().IsActive() || !other->GetComponent<InteractableDestructible>()) continue;
-            const PolygonCollider& outline = *other->Object().GetComponentInChildren<PolygonCollider>();
-            const auto isUnder = [&](Vec2 spot) { return outline.Touches(spot, 0); };
-            if (isInFront(*other) && std::ranges::any_of(SpotsOn(objective.Object()), isUnder)) {
-                covers.push_back(&other->Object());
-            }
+            const bool isItsBuilding = &other->Object() == identity.BuildingPlacedIn.Get();
+            if (&*other == &identity || isItsBuilding || !other->Object().IsActive() || Walks(*other)) continue;
+            const bool isInFront = other->DepthLayer != identity.DepthLayer
+                                       ? other->DepthLayer > identity.DepthLayer
+                                       : other->Object().Position().y < identity.Object().Position().y;
+            if (isInFront) inFront.push_back(&*other);
         }
-        return covers;
+        return inFront;
     }
 
-    bool IsFoundAtTheFirstTapOnItsMiddle(InteractableObject& objective) {
-        const std::vector<Vec2> spots = SpotsOn(objective.Object());
-        if (spots.empty()) return false;
-        Tap(OnScreen(spots.front()));
-        return objective.ObjectiveWasFound;
+    static Look LookAt(const InteractableObject& objective) {
+        Look look{SpotsOn(objective.Object())};
+        for (const UniqueIdentificationComponent* other : InFrontOf(objective)) {
+            const PolygonCollider& outline = OutlineOf(other->Object());
+            const auto isUnder = [&](Vec2 spot) { return outline.Touches(spot, 0); };
+            const auto hidden = std::ranges::count_if(look.Spots, isUnder);
+            if (other->GetComponent<InteractableDestructible>() && 2 * std::size_t(hidden) > look.Spots.size()) {
+                look.Covers.push_back(&other->Object());
+            }
+        }
+        for (const UniqueIdentificationComponent* other : InFrontOf(objective)) {
+            if (std::ranges::find(look.Covers, &other->Object()) != look.Covers.end()) continue;
+            const PolygonCollider& outline = OutlineOf(other->Object());
+            std::erase_if(look.Spots, [&](Vec2 spot) { return outline.Touches(spot, 0); });
+        }
+        Vec2 centre(0);
+        for (const Vec2 spot : look.Spots) centre += spot / float(look.Spots.size());
+        std::ranges::stable_sort(look.Spots, {}, [&](Vec2 spot) { return Distance(spot, centre); });
+        return look;
+    }
+
+    /// The share of the spots where a tap would go to a closed building or to something that breaks.
+    static float GivenAway(const std::vector<Vec2>& spots) {
+        const auto taken = std::ranges::count_if(
+            spots, [](Vec2 spot) { return WinsOverAnObjective(Player::Pick(spot, Player::TapRadius())); });
+        return float(taken) / float(spots.size());
+    }
+
+    /// Taps the objective in plain view, and says how much of it tapping gives away.
+    void Judge(const std::string& map, InteractableObject& objective) {
+        const std::string& name = objective.GetComponent<UniqueIdentificationComponent>()->ObjectName;
+        CentreOn(objective.Object());
+        const Look look = LookAt(objective);
+        ASSERT_FALSE(look.Spots.empty()) << map << ": " << name;
+        for (SceneObject* cover : look.Covers) cover->SetActive(false);
+
+        EXPECT_LE(GivenAway(look.Spots), MOST_GIVEN_AWAY) << map << ": " << name;
+        Tap(OnScreen(look.Spots.front()));
+        EXPECT_TRUE(objective.ObjectiveWasFound) << map << ": a tap on the middle of " << name;
+
+        for (SceneObject* cover : look.Covers) cover->SetActive(true);
     }
 };
 
-TEST_P(CrowdedObjectiveJourney, AnObjectiveBesideWhatBreaksIsFoundAtTheFirstTapOnItsMiddle) {
+TEST_P(CrowdedObjectiveJourney, EveryObjectiveInPlainViewIsFoundAtItsMiddleAndMostlyWhereverItIsTapped) {
     Start();
-    for (const Crowd& crowd : CROWDS) {
-        PlayAtTheZoom(crowd);
-        for (const std::string& hint : crowd.Hints) {
-            InteractableObject& objective = Hinted(hint);
-            InteractableBuilding* building = BuildingOf(objective);
-            if (building) building->ToggleInside(false);
-            CentreOn(objective.Object());
-            const std::vector<SceneObject*> covers = CoversOf(objective);
-            for (SceneObject* cover : covers) cover->SetActive(false);
-
-            EXPECT_TRUE(IsFoundAtTheFirstTapOnItsMiddle(objective)) << crowd.Map << ": " << hint;
-
-            for (SceneObject* cover : covers) cover->SetActive(true);
-            if (building) building->ToggleInside(false);
+    for (const std::string& story : STORIES) {
+        for (const auto& map : LevelData::Load(story)->LevelCollection) {
+            PlayAtTheZoom(story, map.FileName);
+            for (const auto& entry : ObjectiveManager::Instance->ObjectiveObjects) {
+                InteractableObject& objective = *entry.ObjectiveToFind;
+                if (Walks(*objective.GetComponent<UniqueIdentificationComponent>())) continue;
+                InteractableBuilding* building = BuildingOf(objective);
+                if (building) building->ToggleInside(false);
+                Judge(map.FileName, objective);
+                if (building) building->ToggleInside(false);
+            }
         }
     }
 }

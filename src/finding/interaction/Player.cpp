@@ -5,6 +5,7 @@
 #include "finding/camera/CameraMovement.h"
 #include "finding/interaction/InteractableBuilding.h"
 #include "finding/interaction/InteractableDestructible.h"
+#include "finding/records/TapChoice.h"
 #include "frame/GameManager.h"
 #include "frame/input/PlayerInput.h"
 #include "maps/UniqueIdentificationComponent.h"
@@ -15,36 +16,17 @@
 namespace quelora {
 namespace {
 
-/// In world units: a finger covers more of the map the further out the camera is.
-constexpr float SMALLEST_TAP_RADIUS = 0.2f, LARGEST_TAP_RADIUS = 0.8f;
 /// The clock is a sum of frame times, and so a little inexact.
 constexpr double CLOCK_ROUNDING = 1e-6;
 
-bool IsClosedBuilding(const InteractableObject& object) {
+TapCandidate AsCandidate(const InteractableObject& object) {
     const auto* building = object.GetComponent<InteractableBuilding>();
-    return building && building->IsShowingBuilding;
-}
-
-bool Breaks(const InteractableObject& object) {
-    return object.GetComponent<InteractableDestructible>() != nullptr;
-}
-
-bool IsUnclickedObjective(const InteractableObject& object) {
-    return object.IsObjectiveToFind && !object.ObjectiveWasFound;
-}
-
-int LayerOf(const InteractableObject& object) {
     const auto* identity = object.GetComponent<UniqueIdentificationComponent>();
-    return identity ? identity->DepthLayer : 0;
-}
-
-bool Beats(const InteractableObject& candidate, const InteractableObject& choice) {
-    for (const auto comesFirst : {Breaks, IsUnclickedObjective}) {
-        if (comesFirst(choice)) return false;
-        if (comesFirst(candidate)) return true;
-    }
-    if (LayerOf(candidate) != LayerOf(choice)) return LayerOf(candidate) > LayerOf(choice);
-    return candidate.Object().Position().y < choice.Object().Position().y;
+    return {.IsClosedBuilding = building && building->IsShowingBuilding,
+            .Breaks = object.GetComponent<InteractableDestructible>() != nullptr,
+            .IsUnclickedObjective = object.IsObjectiveToFind && !object.ObjectiveWasFound,
+            .DepthLayer = identity ? identity->DepthLayer : 0,
+            .Y = object.Object().Position().y};
 }
 
 }  // namespace
@@ -70,18 +52,20 @@ void Player::OnClickRelease() {
 }
 
 float Player::TapRadius() {
-    const float zoom = CameraMovement::Instance->GetCameraZoom() / CameraMovement::CameraMaxZoom;
-    return Lerp(SMALLEST_TAP_RADIUS, LARGEST_TAP_RADIUS, zoom);
+    return TapReach(CameraMovement::Instance->GetCameraZoom() / CameraMovement::CameraMaxZoom);
 }
 
 InteractableObject* Player::Pick(Vec2 centre, float radius) {
     InteractableObject* choice = nullptr;
+    TapCandidate chosen;
     for (const Collider* collider : Physics::OverlapCircle(centre, radius)) {
         const SceneObject* owner = collider->Object().Parent();
         auto* candidate = owner ? owner->GetComponent<InteractableObject>() : nullptr;
         if (!candidate) continue;
-        if (IsClosedBuilding(*candidate)) return candidate;
-        if (!choice || Beats(*candidate, *choice)) choice = candidate;
+        const TapCandidate seen = AsCandidate(*candidate);
+        if (choice && !TakesTapFrom(seen, chosen)) continue;
+        choice = candidate;
+        chosen = seen;
     }
     return choice;
 }
