@@ -49,10 +49,22 @@ protected:
         return {};
     }
 
-    /// Long enough for the walker in the cottage, which the player opens, to be on its way.
     void TestPlayAWhile() {
         Click("PlayButton");
         WaitUntilLoaded();
+        PlayAWhile();
+    }
+
+    /// As the load window's Play does.
+    void OpenForATestPlayAndPlayAWhile() {
+        GameManager::Instance->StartRoutine(
+            LevelEditorSaveLoad::LoadLevelPlayMode(nullptr, LevelEditorSaveLoad::MapsFolder(), "Village"));
+        WaitUntilLoaded();
+        PlayAWhile();
+    }
+
+    /// Long enough for the walker in the cottage, which the player opens, to be on its way.
+    void PlayAWhile() {
         Tap(Placed(OUTER_COTTAGE));
         Seconds(3);
         ASSERT_GT(Distance(Placed(WALKER_INSIDE).Position(), {-14.88f, 7.16f}), 1);
@@ -80,6 +92,7 @@ TEST_F(ResavingJourney, WhatWasNotMovedIsSavedAsItWasReadAndEverySaveAfterTheFir
     const Case cases[] = {
         {"nothing", [] {}, all},
         {"a test play", [this] { TestPlayAWhile(), BackToEditing(); }, all},
+        {"opened for a test play, and then edited", [this] { OpenForATestPlayAndPlayAWhile(), BackToEditing(); }, all},
         {"the cottage moved, and the move undone",
          [&] {
              Move(cottage(), {2, 1}), Key("Ctrl+Z");
