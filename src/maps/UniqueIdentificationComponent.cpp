@@ -7,6 +7,7 @@
 #include "editor/objects/SelectedObject.h"
 #include "editor/window/LevelBuilderUIWindow.h"
 #include "editor/window/ObjectivesDisplayUI.h"
+#include "finding/characters/CharacterMovebehaviour.h"
 #include "finding/interaction/InteractableBuilding.h"
 #include "frame/GameManager.h"
 #include "maps/LevelEditorSaveLoad.h"
@@ -28,6 +29,16 @@ void UniqueIdentificationComponent::Describe(Fields& fields) {
 
 Sprite UniqueIdentificationComponent::UIImage() const {
     return _uiImage.empty() ? Sprite() : Sprite::Load(_uiImage);
+}
+
+Vec2 UniqueIdentificationComponent::PlacedPosition() const {
+    const auto* walker = GetComponent<CharacterMovebehaviour>();
+    return walker ? walker->PlacedPosition() : Object().Position();
+}
+
+Vec2 UniqueIdentificationComponent::PlacedScale() const {
+    const auto* walker = GetComponent<CharacterMovebehaviour>();
+    return walker ? walker->PlacedScale() : Object().WorldScale();
 }
 
 void UniqueIdentificationComponent::OnCreate() {

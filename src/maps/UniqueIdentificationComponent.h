@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "maps/records/Category.h"
+#include "maps/records/SaveInfo.h"
 #include "maps/records/TimePeriode.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
@@ -17,6 +19,14 @@ class InteractableObject;
 class UniqueIdentificationComponent : public Component {
 public:
     static constexpr int AMOUNT_OF_LAYERS = 3;
+
+    /// The place and scale that a map gave the object, and where they put it once the map had opened.
+    struct AsOpened {
+        PositionSave Location;
+        float Scale = 1;
+        /// `PlacedPosition` and `PlacedScale` then.
+        Vec2 Position{0}, WorldScale{1};
+    };
 
     /// Every placed object, the deleted ones too, in the order they came.
     static inline auto& AllUniqueObjects = RunState<std::vector<Ref<UniqueIdentificationComponent>>>();
@@ -40,6 +50,13 @@ public:
     /// The sorting order.
     int DepthLayer = 0;
     Ref<SceneObject> BuildingPlacedIn;
+    /// Only for an object that a map put into the scene. Carrying it into its building may have moved it by a
+    /// rounding, and saving stores what was read for as long as the object stands where the map put it.
+    std::optional<AsOpened> Opened;
+
+    /// Where the author put it and its scale in the world, wherever a test play has walked it since.
+    Vec2 PlacedPosition() const;
+    Vec2 PlacedScale() const;
 
     void Describe(Fields& fields) override;
     void OnCreate() override;

@@ -164,6 +164,9 @@ TEST_F(MapFilesJourney, AMapThatCannotBeReadLeadsToTheMenuWithAnErrorAndChangesN
         {"Name", cottages(R"({"ObjectName":"one"})")},
         {"Infinite", cottages(R"({"ObjectName":"1","Scale":1e999})")},
         {"Ring", cottages(R"({"ObjectName":"1","ParentObjId":2},{"ObjectName":"2","ParentObjId":1})")},
+        {"Flat", cottages(R"({"ObjectName":"1","Scale":0},{"ObjectName":"2","ParentObjId":1})")},
+        {"Tiny",
+         cottages(R"({"ObjectName":"1","Scale":1e-40},{"ObjectName":"2","Location":{"x":1.5},"ParentObjId":1})")},
     };
     Start();
     std::vector<std::string> names = {"Missing", "../Outside"};

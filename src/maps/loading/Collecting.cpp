@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "finding/characters/AnimationHandler.h"
 #include "finding/characters/CharacterMovebehaviour.h"
@@ -11,22 +13,49 @@
 namespace quelora {
 namespace {
 
-/// The scene's arithmetic may carry what a map placed at the edge of the world a little past it, or, in a building of
-/// almost no size, overflow; held within the edge, the map can still be saved, and opened again.
+/// How far the scene's arithmetic may carry an object, in and out of its building, by rounding alone: a few steps of a
+/// float at the object's distance from the origin, far less than a pointer can move it.
+constexpr float ROUNDING = 8 * std::numeric_limits<float>::epsilon();
+
+bool IsRoundingOf(float now, float then) {
+    return std::abs(now - then) <= ROUNDING * std::max(1.0f, std::abs(then));
+}
+
+bool IsRoundingOf(Vec2 now, Vec2 then) {
+    return IsRoundingOf(now.x, then.x) && IsRoundingOf(now.y, then.y);
+}
+
+/// Moving and scaling may carry what stands at the edge of the world, or in a building, past it; held within the edge,
+/// the map can still be saved, and opened again.
 PositionSave Stored(Vec2 point) {
     return {InMapRange(point.x), InMapRange(point.y)};
+}
+
+/// What was read, for as long as the object stands where that put it, so that saving a map that nobody changed moves
+/// nothing; otherwise where it stands now.
+void StorePlace(const UniqueIdentificationComponent& identity, SaveObjectSpecificData& record) {
+    const Vec2 position = identity.PlacedPosition(), scale = identity.PlacedScale();
+    const auto& opened = identity.Opened;
+    const bool isWhereOpened = opened && IsRoundingOf(position, opened->Position);
+    record.Location = isWhereOpened ? opened->Location : Stored(position);
+    const bool isAsLargeAsOpened = opened && IsRoundingOf(scale, opened->WorldScale);
+    record.Scale = isAsLargeAsOpened ? opened->Scale : InMapRange(scale.x);
+}
+
+/// Opening takes a point this near a walker's place for that place, so it is stored as that place, and reads back the
+/// same.
+void BeginAtThePlace(SaveObjectSpecificData& record) {
+    if (record.MovingLocations.empty()) return;
+    PositionSave& first = record.MovingLocations.front();
+    const Vec2 place(record.Location.x, record.Location.y);
+    if (Distance(Vec2(first.x, first.y), place) < SaveObjectSpecificData::NEAREST_TO_START) first = record.Location;
 }
 
 SaveObjectSpecificData RecordOf(const UniqueIdentificationComponent& identity) {
     const SceneObject& object = identity.Object();
     const auto* walker = object.GetComponent<CharacterMovebehaviour>();
-    // A map may be saved in the middle of a test play.
-    const Vec2 position = walker ? walker->PlacedPosition() : object.Position();
-    const Vec2 scale = walker ? walker->PlacedScale() : object.WorldScale();
-    SaveObjectSpecificData record{.ObjectName = object.Name,
-                                  .Location = Stored(position),
-                                  .Scale = InMapRange(scale.x),
-                                  .DepthLayer = identity.DepthLayer};
+    SaveObjectSpecificData record{.ObjectName = object.Name, .DepthLayer = identity.DepthLayer};
+    StorePlace(identity, record);
     if (identity.BuildingPlacedIn) {
         record.ParentObjId = ParseNumber(identity.BuildingPlacedIn->Name).value_or(SaveObjectSpecificData::NO_PARENT);
     }
@@ -37,6 +66,7 @@ SaveObjectSpecificData RecordOf(const UniqueIdentificationComponent& identity) {
     }
     if (walker) {
         for (const Vec2 point : walker->MoveLocations) record.MovingLocations.push_back(Stored(point));
+        BeginAtThePlace(record);
     }
     if (const auto* animation = object.GetComponent<AnimationHandler>()) {
         record.AnimationType = animation->CurrentAnimationType;

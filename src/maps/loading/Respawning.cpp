@@ -52,6 +52,10 @@ void Place(const Template& from, const SaveObjectSpecificData& record) {
 
     auto& identity = *object.GetComponent<UniqueIdentificationComponent>();
     identity.Register();
+    identity.Opened = {.Location = record.Location,
+                       .Scale = record.Scale,
+                       .Position = object.Position(),
+                       .WorldScale = object.WorldScale()};
     if (auto* walker = object.GetComponent<CharacterMovebehaviour>()) {
         for (const PositionSave& point : record.MovingLocations) walker->MoveLocations.emplace_back(point.x, point.y);
     }
@@ -85,6 +89,15 @@ Routine PlaceGroups(std::vector<ObjectSavingInfo> groups) {
     }
 }
 
+/// Once every object stands in its building, and every walker has begun its path.
+void RememberWhereTheMapPutEverything() {
+    for (const auto& identity : UniqueIdentificationComponent::AllUniqueObjects) {
+        if (!identity || !identity->Opened) continue;
+        identity->Opened->Position = identity->PlacedPosition();
+        identity->Opened->WorldScale = identity->PlacedScale();
+    }
+}
+
 }  // namespace
 
 Routine LevelEditorSaveLoad::ClearPlayAreaOverTime() {
@@ -113,6 +126,7 @@ Routine LevelEditorSaveLoad::SpawnItemsFromSaveOverTime(SaveInfo info, bool clos
     GameManager::LevelBuilderSettings.LastColor = color;
 
     co_await Frames(SETTLING_FRAMES);
+    RememberWhereTheMapPutEverything();
     if (closeLoadingScreen) LoadingScreenUIWindow::CloseIfOpen();
 }
 

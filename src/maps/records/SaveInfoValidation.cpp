@@ -16,6 +16,10 @@ constexpr int MAX_NAME = 1'000'000'000;
 constexpr int MAX_LAYER = 1'000'000;
 constexpr std::size_t MAX_GROUPS = 5'000;
 constexpr int MAX_NESTING = 32;
+/// What stands in a building is placed relative to it, by dividing by the building's scale, and is put back in the
+/// world by multiplying again. Smaller than this, a building that holds something would carry it off by overflow and
+/// rounding.
+constexpr float SMALLEST_THAT_HOLDS = 1 / MAX_MAGNITUDE;
 /// A point this near its walker's place is taken for that place however the scene's arithmetic moved the walker.
 constexpr float SURELY_AT_START = SaveObjectSpecificData::NEAREST_TO_START / 2;
 
@@ -63,6 +67,19 @@ std::size_t ElementsOnceRespawned(const SaveInfo& map) {
     return elements;
 }
 
+/// Names need not be unique, so any object of a building's name must be large enough to hold what stands in it.
+Result<> CheckBuildingSizes(const SaveInfo& map, const Contents& contents) {
+    for (const auto& group : map.ObjectsSavingList) {
+        for (const auto& object : group.ObjectData) {
+            if (std::abs(object.Scale) >= SMALLEST_THAT_HOLDS) continue;
+            if (contents.contains(ParseNumber(object.ObjectName).value_or(-1))) {
+                return Failure("building " + object.ObjectName + " is too small to hold what stands in it");
+            }
+        }
+    }
+    return {};
+}
+
 /// Steps inwards from every building at once. In a ring that never ends.
 bool NestingEnds(const Contents& contents) {
     std::set<int> reached;
@@ -98,7 +115,7 @@ Result<> SaveInfo::Validate() const {
         }
     }
     if (!NestingEnds(contents)) return Failure("buildings stand inside each other without end");
-    return {};
+    return CheckBuildingSizes(*this, contents);
 }
 
 }  // namespace quelora

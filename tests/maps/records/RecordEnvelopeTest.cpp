@@ -142,6 +142,12 @@ TEST(SaveInfo, AMapThatCouldNotBeRespawnedIsRefused) {
         {MapOf(R"({"ObjectName":"1","ParentObjId":1})"), "inside each other"},
         {MapOf(R"({"ObjectName":"1"},{"ObjectName":"01","ParentObjId":2},{"ObjectName":"2","ParentObjId":1})"),
          "inside each other"},
+        // What stands in a building of no size cannot be placed relative to it.
+        {MapOf(R"({"ObjectName":"1","Scale":0},{"ObjectName":"2","ParentObjId":1})"), "too small"},
+        {MapOf(R"({"ObjectName":"1","Scale":-1e-40},{"ObjectName":"2","ParentObjId":1})"), "too small"},
+        {MapOf(R"({"ObjectName":"1","Scale":9e-7},{"ObjectName":"2","ParentObjId":1})"), "too small"},
+        {MapOf(R"({"ObjectName":"1"},{"ObjectName":"1","Scale":1e-40},{"ObjectName":"2","ParentObjId":1})"),
+         "too small"},
     };
     for (const auto& [json, reason] : cases) {
         const auto map = RecordEnvelope::DecodeJson<SaveInfo>(json);
@@ -153,6 +159,9 @@ TEST(SaveInfo, AMapThatCouldNotBeRespawnedIsRefused) {
     EXPECT_TRUE(RecordEnvelope::DecodeJson<SaveInfo>(WalkerOf(399'997, false)));
     EXPECT_TRUE(RecordEnvelope::DecodeJson<SaveInfo>(
         MapOf(R"({"ObjectName":"1","ParentObjId":2},{"ObjectName":"2","ParentObjId":99})")));
+    EXPECT_TRUE(RecordEnvelope::DecodeJson<SaveInfo>(
+        MapOf(R"({"ObjectName":"1","Scale":-1e-6},{"ObjectName":"2","Scale":0,"ParentObjId":1})")));
+    EXPECT_TRUE(RecordEnvelope::DecodeJson<SaveInfo>(MapOf(R"({"ObjectName":"1","Scale":1e-40},{"ObjectName":"2"})")));
 }
 
 TEST(OptionsToSave, TheDefaultsAreThisText) {
